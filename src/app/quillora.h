@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+#include "scene/character_profile.h"
+#include "scene/dress_up_screen.h"
+#include "scene/layer.h"
+
+namespace quillora {
+
+// The launcher: the root of the display, with the doll buttons and one doll's screen.
+class Quillora : public Layer {
+ public:
+  explicit Quillora(const Platform& services);
+  Quillora(Quillora&&) = delete;  // the bindings point at it
+
+  DressUpScreen& screen() const { return *current; }
+
+  void click_a(const CharacterProfile& doll);
+  void Inter();  // requests an interstitial advert
+  void handleActivate();
+  void handleDeactivate();
+  void handleKeys(Key key);
+
+ private:
+  void open(const CharacterProfile& doll);
+
+  Platform platform;
+  Layer& main = at("main");
+  DressUpScreen* current = nullptr;  // owned by `main`
+  const std::string ad1;             // our ad unit
+  const std::string ad2 = "1";       // stands in for it in the background
+  std::string ad = ad1;              // the one the next request carries
+  Application::Registration registration;
+};
+
+}  // namespace quillora
