@@ -1,0 +1,88 @@
+#include "platform/render/stage.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/render/jpeg.h"
+
+namespace quillora {
+namespace {
+
+bool look_alike(const Sprite& a, const Sprite& b) {
+  return a.raster == b.raster && a.bounds == b.bounds && a.tint == b.tint;
+}
+
+// The area of the sprites that only one of the lists holds, or holds in another order.
+PixelRect difference(const std::vector<Sprite>& before, const std::vector<Sprite>& after) {
+  PixelRect area;
+  auto unmatched = before.begin();
+  const auto drop_until = [&](auto end) {
+    for (; unmatched != end; ++unmatched) area = area | unmatched->bounds;
+  };
+  for (const Sprite& sprite : after) {
+    const auto match = std::find_if(unmatched, before.end(),
+                                    [&](const Sprite& old) { return look_alike(old, sprite); });
+    if (match == before.end()) {
+      area = area | sprite.bounds;
+    } else {
+      drop_until(match);
+      ++unmatched;
+    }
+  }
+  drop_until(before.end());
+  return area;
+}
+
+}  // namespace
+
+void Stage::set_scale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  renderer_.prepare_for(scale);
+  painted_.clear();
+  frame_ = Bitmap(display_at(scale).width(), display_at(scale).height());
+}
+
+PixelRect Stage::update() {
+  std::vector<Sprite> now = sprites();
+  if (overlay_) now.push_back(*overlay_);
+  const PixelRect changed =
+      painted_.empty() ? frame_.bounds() : difference(painted_, now) & frame_.bounds();
+  painted_ = std::move(now);
+  if (!changed.empty()) paint(painted_, frame_, changed);
+  return changed;
+}
+
+void Stage::press(Pointer pointer, int x, int y) { pressed_[pointer] = clickable_at(x, y); }
+
+void Stage::release(Pointer pointer, int x, int y) {
+  const auto press = pressed_.extract(pointer);
+  if (!press || !press.mapped() || press.mapped() != clickable_at(x, y)) return;
+  pressed_.clear();  // the handler may destroy the layers under other fingers
+  press.mapped()->on_click();
+}
+
+Bitmap Stage::picture(const PixelRect& size, double scale) {
+  Bitmap bitmap(size.width(), size.height());
+  paint(renderer_.sprites(*root_, scale), bitmap, bitmap.bounds());
+  return bitmap;
+}
+
+std::vector<std::uint8_t> Stage::take_jpeg(int width, int height, int quality) {
+  return encode_jpeg(picture({0, 0, width, height}, 1), quality);
+}
+
+const Layer* Stage::clickable_at(int x, int y) {
+  const std::vector<Sprite> shown = sprites();
+  const Sprite* sprite = topmost(shown, x, y);
+  return sprite ? sprite->clickable : nullptr;
+}
+
+const Sprite* topmost(const std::vector<Sprite>& sprites, int x, int y) {
+  for (const Sprite& sprite : std::views::reverse(sprites)) {
+    if (sprite.covers(x, y)) return &sprite;
+  }
+  return nullptr;
+}
+
+}  // namespace quillora
