@@ -1,0 +1,216 @@
+// quillora-sheets FOLDER [DOLL...]: contact sheets of the artwork, drawn by the game's renderer.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "headless_game.h"
+
+namespace quillora {
+namespace {
+
+using S = DressUpScreen;
+
+// A part of the display, and how large it goes onto a sheet.
+struct View {
+  PixelRect area;
+  double scale;
+};
+
+constexpr View figure{{95, 0, 385, 600}, 1};
+constexpr View torso{{130, 105, 360, 365}, 2.5};
+constexpr View legs{{165, 290, 315, 600}, 2};
+constexpr View hair{{120, 0, 360, 330}, 2};
+constexpr View face{{185, 30, 295, 150}, 3};
+constexpr View photo{{0, 0, 900, 600}, 1};
+constexpr View display{{0, 0, 1000, 600}, 0.6};
+
+struct Rail {
+  const char* name;
+  S::Family wear;
+  S::Family paint;
+  int items;
+  View view;
+};
+
+constexpr Rail rails[]{
+    {"tops", &S::dress_1, &S::dress_1_color, 6, torso},
+    {"bottoms", &S::dress_2, &S::dress_2_color, 6, {{95, 210, 385, 600}, 2}},
+    {"dresses", &S::dress_3, &S::dress_3_color, 6, {{95, 100, 385, 600}, 1.8}},
+    {"shoes", &S::shoes, &S::shoes_color, 6, {{165, 390, 315, 600}, 3}},
+    {"socks", &S::socks, &S::socks_color, 4, legs},
+    {"accessories", &S::accs, &S::accs_color, 6, {{95, 0, 385, 440}, 1.8}},
+};
+
+// Black, white, red and yellow.
+constexpr int test_entries[]{1, 3, 7, 13};
+
+class Studio {
+ public:
+  explicit Studio(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::create_directories(folder_);
+  }
+
+  void doll_sheets(const CharacterProfile& doll) {
+    for (const Rail& rail : rails) wardrobe(doll, rail);
+    wardrobe_tints(doll);
+    hair_and_lips(doll);
+    backdrops(doll);
+    shuffles(doll);
+    interface(doll);
+  }
+
+  void line_up() {
+    for (const CharacterProfile& doll : profiles) {
+      pose(doll).at("backs").visible = true;
+      screen().main_ok();
+      snap({{320, 0, 580, 600}, 1});
+    }
+    save("line-up", 7);
+  }
+
+ private:
+  S& screen() { return game_.screen(); }
+
+  // In her opening look, with nothing else on the screen.
+  S& pose(const CharacterProfile& doll) {
+    game_.launcher.click_a(doll);
+    screen().start_();
+    for (const char* path : {"backs", "brd", "main_buttons", "music_on"})
+      screen().at(path).visible = false;
+    return screen();
+  }
+
+  void wardrobe(const CharacterProfile& doll, const Rail& rail) {
+    pose(doll);
+    for (int item = 1; item <= rail.items; ++item) {
+      screen().del_1();
+      std::invoke(rail.wear, screen(), item);
+      snap(rail.view);
+    }
+    save(doll.name + '-' + rail.name, rail.items == 6 ? 3 : 4);
+  }
+
+  void wardrobe_tints(const CharacterProfile& doll) {
+    pose(doll);
+    for (int entry : test_entries) {
+      for (int look = 0; look < 12; ++look) {
+        const int item = look % 6 + 1;
+        screen().del_1();
+        for (const Rail& rail : rails) {
+          const bool separate = rail.wear == &S::dress_1 || rail.wear == &S::dress_2;
+          const bool left_out = look < 6 ? rail.wear == &S::dress_3 : separate;
+          if (!left_out && item <= rail.items) std::invoke(rail.wear, screen(), item);
+          std::invoke(rail.paint, screen(), entry);
+        }
+        screen().hair(item);
+        screen().hair(item + 6);
+        screen().hair_1_color(entry);
+        snap(figure);
+      }
+      save(doll.name + "-tint-" + std::to_string(entry), 6);
+    }
+  }
+
+  void hair_and_lips(const CharacterProfile& doll) {
+    pose(doll);
+    for (int style = 1; style <= 6; ++style) {
+      screen().hair(style);
+      screen().hair(style + 6);
+      snap(hair);
+    }
+    save(doll.name + "-hair", 3);
+    pose(doll);
+    for (int shape = 1; shape <= 5; ++shape) {
+      screen().lips(shape);
+      snap(face);
+    }
+    save(doll.name + "-lips", 5);
+  }
+
+  void backdrops(const CharacterProfile& doll) {
+    pose(doll).at("backs").visible = true;
+    screen().main_ok();
+    for (int backdrop = 1; backdrop <= 4; ++backdrop) {
+      screen().backs_(backdrop);
+      snap(photo);
+    }
+    save(doll.name + "-backdrops", 2);
+  }
+
+  void shuffles(const CharacterProfile& doll) {
+    pose(doll);
+    for (int look = 0; look < 12; ++look) {
+      screen().shuffle_();
+      snap(figure);
+    }
+    save(doll.name + "-shuffles", 6);
+  }
+
+  void interface(const CharacterProfile& doll) {
+    game_.play(doll.button);
+    snap(display);
+    game_.play("start");
+    snap(display);
+    game_.play("main_buttons.ok");
+    snap(display);
+    save(doll.name + "-views", 3);
+
+    game_.play("main_buttons.for_back");
+    for (int group = 0; group <= static_cast<int>(BoardGroup::backs); ++group) {
+      screen().main_tab(static_cast<BoardGroup>(group));
+      snap({{425, 0, 900, 600}, 0.8});
+    }
+    save(doll.name + "-boards", 5);
+  }
+
+  void snap(const View& view) {
+    constexpr Pixel mauve = 0xffb9b0c4;  // shows both black and white
+    const auto scaled = [&](int length) { return static_cast<int>(length * view.scale); };
+    game_.stage.set_scale(view.scale);
+    Bitmap& tile =
+        tiles_.emplace_back(scaled(view.area.width()), scaled(view.area.height()), mauve);
+    for (const Sprite& sprite : game_.stage.sprites()) {
+      if (!sprite.raster) continue;
+      sprite.raster->draw(tile, sprite.x - scaled(view.area.left), sprite.y - scaled(view.area.top),
+                          tile.bounds(), sprite.tint);
+    }
+  }
+
+  void save(const std::string& name, int columns) {
+    const int width = tiles_.front().width, height = tiles_.front().height;
+    const int rows = (static_cast<int>(tiles_.size()) + columns - 1) / columns;
+    Bitmap sheet(width * columns, height * rows, 0xffffffff);
+    for (int n = 0; const Bitmap& tile : tiles_) {
+      for (int y = 0; y < height; ++y) {
+        std::copy_n(tile.row(y), width, sheet.row(n / columns * height + y) + n % columns * width);
+      }
+      ++n;
+    }
+    tiles_.clear();
+    write_png(std::move(sheet), folder_ / (name + ".png"));
+  }
+
+  std::filesystem::path folder_;
+  HeadlessGame game_;
+  std::vector<Bitmap> tiles_;
+};
+
+const CharacterProfile& doll_called(const std::string& name) {
+  const auto doll = std::ranges::find(profiles, name, &CharacterProfile::name);
+  if (doll == profiles.end()) throw std::invalid_argument("there is no doll called " + name);
+  return *doll;
+}
+
+}  // namespace
+}  // namespace quillora
+
+int main(int count, char** arguments) try {
+  if (count < 2) throw std::invalid_argument("usage: quillora-sheets FOLDER [DOLL...]");
+  quillora::Studio studio(arguments[1]);
+  for (int n = 2; n < count; ++n) studio.doll_sheets(quillora::doll_called(arguments[n]));
+  studio.line_up();
+} catch (const std::exception& error) {
+  std::cerr << "quillora-sheets: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}
