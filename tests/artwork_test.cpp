@@ -1,0 +1,186 @@
+#include "board/palette.h"
+#include "platform/svg/attributes.h"
+#include "support.h"
+
+namespace quillora {
+namespace {
+
+constexpr const char* tabs =
+    "hair_1 hair_2 eye_1 eye_2 lips dress_1 dress_2 dress_3 shoes socks accs skins backs";
+
+struct Item {
+  std::string button;
+  std::string layer;
+};
+
+std::vector<Item> wardrobe_items() {
+  const std::tuple<const char*, const char*, int> slots[]{
+      {"dress_1", "tops.dress", 6},    {"dress_2", "bottoms.dress", 6},
+      {"dress_3", "dress_3.dress", 6}, {"shoes", "shoes.shoes", 6},
+      {"socks", "socks.socks", 4},     {"accs", "accs", 6},
+  };
+  std::vector<Item> items;
+  for (const auto& [family, stem, count] : slots) {
+    for (int n = 1; n <= count; ++n)
+      items.push_back({"brd." + member_name(family, n), "body." + member_name(stem, n)});
+  }
+  return items;
+}
+
+struct EveryDoll : testing::TestWithParam<int>, HeadlessGame {
+  EveryDoll() { play(profiles[GetParam()].button); }
+
+  std::vector<Sprite> sprites_of(const std::string& path) {
+    std::vector<Sprite> sprites = stage.sprites();
+    std::erase_if(sprites, [own = layers_in(layer(path))](auto& sprite) {
+      return !own.contains(sprite.source);
+    });
+    return sprites;
+  }
+
+  // The pixels of one layer that no other layer of a list hides.
+  int pixels_of(const std::string& path, const std::vector<Sprite>& cover = {}) {
+    int count = 0;
+    for (const Sprite& sprite : sprites_of(path)) {
+      for (int y = sprite.bounds.top; y < sprite.bounds.bottom; ++y) {
+        for (int x = sprite.bounds.left; x < sprite.bounds.right; ++x) {
+          count += sprite.covers(x, y) && !topmost(cover, x, y);
+        }
+      }
+    }
+    return count;
+  }
+
+  void expect_roomy_buttons() {
+    std::map<std::string, PixelRect> areas;
+    const std::vector<Sprite> sprites = stage.sprites();
+    for (const Sprite& sprite : sprites) {
+      if (!sprite.raster && sprite.clickable->name != "start") {
+        const std::string name = sprite.clickable->name;
+        EXPECT_GE(std::min(sprite.bounds.width(), sprite.bounds.height()), 44) << name;
+        for (int y : {sprite.bounds.top, sprite.bounds.bottom - 1}) {
+          for (int x : {sprite.bounds.left, sprite.bounds.right - 1}) {
+            EXPECT_EQ(topmost(sprites, x, y)->clickable, sprite.clickable) << name << " is covered";
+          }
+        }
+        for (const auto& [other, area] : areas) {
+          EXPECT_TRUE((area & sprite.bounds).empty()) << name << " overlaps " << other;
+        }
+        areas[name + '@' + std::to_string(areas.size())] = sprite.bounds;
+      }
+    }
+    const std::set<const Layer*> doll = layers_in(layer("body"));
+    std::set<const Layer*> buttons;
+    for (const Sprite& sprite : sprites) {
+      if (sprite.clickable && !doll.contains(sprite.clickable)) buttons.insert(sprite.clickable);
+    }
+    EXPECT_EQ(areas.size(), buttons.size() - layer("start").visible) << "a button has no tap area";
+  }
+};
+
+TEST_P(EveryDoll, ShownButtonsAreRoomyAndApart) {
+  expect_roomy_buttons();
+  play("start");
+  for (auto tab : words(tabs)) {
+    play("main_buttons." + std::string(tab));
+    expect_roomy_buttons();
+  }
+  play("main_buttons.ok music_on");
+  expect_roomy_buttons();
+}
+
+TEST_P(EveryDoll, EveryItemWornAloneShowsAndCanBeTappedOffUnderAnyHair) {
+  play("start");
+  for (const Item& item : wardrobe_items()) {
+    screen().del_1();
+    const Bitmap bare = bare_screen(*this);
+    layer(item.button).on_click();
+    EXPECT_NE(bare_screen(*this), bare) << item.layer;
+    for (int style = 1; style <= 6; ++style) {
+      screen().hair(style);
+      screen().hair(style + 6);
+      layer(item.button).on_click();
+      const std::optional<Spot> spot = tap(item.layer);
+      EXPECT_TRUE(spot && spot->margin >= 2)
+          << item.layer << " is hard to tap under hair " << style;
+      EXPECT_FALSE(layer(item.layer).visible) << item.layer;
+    }
+  }
+}
+
+TEST_P(EveryDoll, TopsAndDressesCoverTheChestAndBottomsTheShorts) {
+  play("start");
+  for (const Item& item : wardrobe_items()) {
+    if (!item.button.starts_with("brd.dress_")) continue;
+    screen().del_1();
+    layer(item.button).on_click();
+    const bool is_top = item.layer.starts_with("body.tops");
+    const bool is_bottom = item.layer.starts_with("body.bottoms");
+
+    if (!is_bottom) {
+      // Opaque cloth hides the skin's colour.
+      const Bitmap before = bare_screen(*this);
+      screen().skin_color(19);
+      const Bitmap after = bare_screen(*this);
+      int skin = 0;
+      for (int y = 42 + 152; y < 42 + 178; ++y) {
+        for (int x = 240 - 24; x < 240 + 22; ++x) skin += before.row(y)[x] != after.row(y)[x];
+      }
+      EXPECT_EQ(skin, 0) << item.layer << " leaves the chest uncovered";
+    }
+    const bool layerable =
+        is_bottom && profiles[GetParam()].layerable_bottoms.contains(item.layer.back() - '0');
+    if (!is_top && !layerable) {
+      EXPECT_LE(pixels_of("body.pant_1", sprites_of(item.layer)), 12)
+          << item.layer << " shows the shorts";
+    }
+  }
+}
+
+TEST_P(EveryDoll, SwatchesShowTheColourTheyGive) {
+  play("start");
+  int swatches = 0;
+  for (auto tab : words(tabs)) {
+    play("main_buttons." + std::string(tab));
+    const Bitmap picture = shot();
+    for_each_named(layer("brd"), [&](const std::string& name, const Layer& button) {
+      if (!button.visible || name.find("_color_") == name.npos) return;
+      const auto [red, green, blue] = Palette::entry(std::stoi(name.substr(name.rfind('_') + 1)));
+      const int grey = name.starts_with("skin") ? 12 : 40;  // as skin and cloth are drawn
+      const Tint given{std::min(red + grey, 255), std::min(green + grey, 255),
+                       std::min(blue + grey, 255)};
+      const Spot centre = aim("brd." + name).value();
+      EXPECT_LE(distance(colour_of(picture.row(centre.y)[centre.x]), given), 2) << name;
+      ++swatches;
+    });
+  }
+  EXPECT_EQ(swatches, 466);
+}
+
+TEST_P(EveryDoll, OpensInHerDefaultTones) {
+  const Snapshot opening = snapshot(*this);
+  screen().del_1();
+  for (const auto& [path, state] : snapshot(*this)) {
+    EXPECT_EQ(std::get<Tint>(opening.at(path)), std::get<Tint>(state)) << path;
+  }
+}
+
+TEST_P(EveryDoll, PhotoHoldsHerAndHerBackdropButNoButton) {
+  play("start main_buttons.ok main_buttons.photo");
+  EXPECT_TRUE(is_photo_of(files.latest, bare_screen(*this)));
+  for (const auto own = layers_in(screen()); const Sprite& sprite : stage.sprites()) {
+    if (!own.contains(sprite.source)) {
+      EXPECT_GE(sprite.bounds.left, 900) << "the rail reaches into the photo";
+    }
+  }
+  for (int backdrop = 1; backdrop <= 4; ++backdrop) {
+    screen().backs_(backdrop);
+    EXPECT_EQ(pixels_of("backs"), 900 * 600) << "backdrop " << backdrop;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Artwork, EveryDoll, testing::Range(0, 7),
+                         [](const auto& doll) { return profiles[doll.param].name; });
+
+}  // namespace
+}  // namespace quillora

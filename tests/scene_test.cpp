@@ -1,0 +1,129 @@
+#include "support.h"
+
+namespace quillora {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// A ring under a half-transparent square, a button with nothing to see, and a layer of two frames.
+std::string_view small_artwork(std::string_view file) {
+  if (file == "art/shapes.svg") {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+      <path id="ring" fill="#fa0a28" fill-rule="evenodd" d="M0 0h100v100H0zM30 30h40v40H30z"/>
+      <rect id="veil" width="20" height="20" fill="#282828" fill-opacity=".5"/></svg>)";
+  }
+  return R"svg(<svg>
+    <g data-layer="slot"><use data-layer="item" href="shapes.svg#ring"/></g>
+    <use href="shapes.svg#veil"/>
+    <g data-layer="button" transform="translate(80 0)"><rect class="tap-area" width="50" height="50"/></g>
+    <g data-layer="frames" transform="translate(200 0)">
+      <use data-frame="1" href="shapes.svg#ring"/><use data-frame="2" href="shapes.svg#veil"/>
+    </g></svg>)svg";
+}
+
+struct Scene : testing::Test {
+  Scene() {
+    stage.show(root);
+    root.at("slot.item").on_click = [this] { clicks += "item "; };
+    root.at("button").on_click = [this] { clicks += "button "; };
+  }
+
+  Tint at(int x, int y) {
+    stage.update();
+    return colour_of(stage.frame().row(y)[x]);
+  }
+
+  std::string drag(Spot from, Spot to) {
+    clicks.clear();
+    stage.press(0, from.x, from.y);
+    stage.release(0, to.x, to.y);
+    return clicks;
+  }
+  std::string tap(Spot spot) { return drag(spot, spot); }
+
+  SvgArtwork artwork{small_artwork};
+  Layer root = artwork.build("Test", "small");
+  Stage stage{small_artwork};
+  std::string clicks;
+};
+
+TEST_F(Scene, TintAddsClampsAndReplacesTheLastOne) {
+  EXPECT_EQ(at(50, 90), (Tint{250, 10, 40}));
+  root.at("slot").tint = {100, -15, 60};
+  EXPECT_EQ(at(50, 90), (Tint{255, 0, 100}));
+  EXPECT_EQ(at(50, 50), (Tint{255, 255, 255})) << "the hole stays empty";
+  root.at("slot").tint = {0, 0, 50};
+  EXPECT_EQ(at(50, 90), (Tint{250, 10, 90}));
+}
+
+TEST_F(Scene, TintKeepsOpacityAndFramesKeepTint) {
+  root.at("frames").tint = {255, 100, -100};
+  root.at("frames").frame = 2;
+  // (255, 140, 0) at half strength over white.
+  EXPECT_LE(distance(at(210, 10), {255, 197, 127}), 1);
+  EXPECT_EQ(at(290, 90), (Tint{255, 255, 255})) << "frame 1 is gone";
+}
+
+TEST_F(Scene, TopmostPictureTakesTheTapByItsShape) {
+  EXPECT_EQ(tap({50, 90}), "item ");
+  EXPECT_EQ(tap({50, 50}), "") << "the hole";
+  EXPECT_EQ(tap({10, 10}), "") << "an unbound picture lies on top";
+  EXPECT_EQ(tap({90, 10}), "button ");
+  root.at("button").visible = false;
+  EXPECT_EQ(tap({90, 10}), "item ");
+  root.at("slot").visible = false;
+  EXPECT_EQ(tap({90, 10}), "");
+}
+
+TEST_F(Scene, ScalesAboutTheOriginForDrawingAndTaps) {
+  root.at("slot").scale = 3;
+  root.at("slot").x = 400;
+  stage.set_scale(2);
+  EXPECT_EQ(at(1399, 599), (Tint{250, 10, 40}));
+  EXPECT_EQ(at(1400, 599), (Tint{255, 255, 255}));
+  EXPECT_EQ(tap({1399, 599}), "item ");
+  EXPECT_EQ(tap({1400, 599}), "");
+}
+
+TEST_F(Scene, ClickIsPressAndReleaseOverOneLayer) {
+  EXPECT_EQ(drag({50, 90}, {10, 50}), "item ");
+  EXPECT_EQ(drag({50, 90}, {90, 10}), "");
+  EXPECT_EQ(drag({500, 500}, {90, 10}), "");
+  stage.release(0, 90, 10);
+  EXPECT_EQ(clicks, "") << "a release without a press";
+}
+
+TEST_F(Scene, RepaintsOnlyWhatChanged) {
+  EXPECT_EQ(stage.update(), display_at(1));
+  EXPECT_TRUE(stage.update().empty());
+  root.at("frames").tint = {1, 2, 3};
+  EXPECT_EQ(stage.update(), (PixelRect{200, 0, 300, 100}));
+}
+
+TEST(BrokenArtwork, IsReportedWithTheDollAndThePath) {
+  const struct {
+    std::string file, from, to, report;
+  } faults[]{
+      {"vannet/screen", R"(data-layer="eye02")", "",
+       "Vannet: the artwork has no layer body.eyes.eye02"},
+      {"vannet/screen", R"(data-frame="6")", "",
+       "Vannet: the artwork has no frame 6 of body.hair_hl"},
+      {"vannet/screen", "face.svg#brows", "face.svg#bows",
+       "Vannet: art/vannet/face.svg has nothing called bows"},
+      {"vannet/screen", "lips/2.svg", "lips/9.svg", "Vannet: art/vannet/lips/9.svg is missing"},
+      {"shared/board", R"(data-buttons="skin_color")", R"(data-buttons="x")",
+       "Vannet: the artwork has no layer brd.skin_color_1"},
+  };
+  for (const auto& fault : faults) {
+    const std::string file = "art/" + fault.file + ".layers.svg";
+    std::string text(asset(file));
+    text.replace(text.find(fault.from), fault.from.size(), fault.to);
+    const auto read = [&](std::string_view path) { return path == file ? text : asset(path); };
+    EXPECT_THAT([&] { HeadlessGame game(read); },
+                ThrowsMessage<ArtworkError>(HasSubstr(fault.report)));
+  }
+}
+
+}  // namespace
+}  // namespace quillora
