@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <regex>
 #include <thread>
+
+#include "platform/svg/attributes.h"
 
 namespace quillora {
 namespace {
@@ -57,8 +58,10 @@ RunningGame::~RunningGame() {
 }
 
 void RunningGame::xdotool(const std::string& commands) {
-  const std::string line =
-      "xdotool " + std::regex_replace(commands, std::regex(R"(\bW\b)"), std::to_string(window()));
+  std::string line = "xdotool";
+  for (std::string_view word : words(commands)) {
+    line += ' ' + (word == "W" ? std::to_string(window()) : std::string(word));
+  }
   if (std::system(line.c_str()) != 0) throw std::runtime_error(line + " failed");
 }
 

@@ -3,22 +3,22 @@
 namespace quillora {
 
 // Taking off a top or a dress brings the camisole back, whatever else she wears.
-void DressUpScreen::dress_1_visible(int top) {
+void DressUpScreen::dress_1_n_visible(int top) {
   doll.tops.take_off(top);
   doll.pant.visible = true;
 }
 
-void DressUpScreen::dress_3_visible(int dress) {
+void DressUpScreen::dress_3_n_visible(int dress) {
   doll.dress_3.take_off(dress);
   doll.pant.visible = true;
 }
 
-void DressUpScreen::dress_2_visible(int bottom) { doll.bottoms.take_off(bottom); }
+void DressUpScreen::dress_2_n_visible(int bottom) { doll.bottoms.take_off(bottom); }
 
-void DressUpScreen::shoes_visible(int pair) { doll.shoes.take_off(pair); }
+void DressUpScreen::shoes_n_visible(int pair) { doll.shoes.take_off(pair); }
 
-void DressUpScreen::socks_visible(int pair) { doll.socks.take_off(pair); }
+void DressUpScreen::socks_n_visible(int pair) { doll.socks.take_off(pair); }
 
-void DressUpScreen::accs_visible(int accessory) { doll.accs.take_off(accessory); }
+void DressUpScreen::accs_n_visible(int accessory) { doll.accs.take_off(accessory); }
 
 }  // namespace quillora

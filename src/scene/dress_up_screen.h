@@ -18,8 +18,8 @@ namespace quillora {
 // One doll's screen. Its layers are the whole state of her look.
 //
 // A numbered family of operations is one function: the button `lips_color_17` runs
-// `lips_color(17)`. A leading underscore marks a setter for the shuffle, and `_visible` the handler
-// of a tap on a worn item.
+// `lips_color(17)`. A leading underscore marks a setter for the shuffle, and `_n_visible` the
+// handler of a tap on a worn item.
 class DressUpScreen : public Layer {
  public:
   using Family = void (DressUpScreen::*)(int);
@@ -53,12 +53,12 @@ class DressUpScreen : public Layer {
   void main_del();
   void del_1();  // reset
   void del_2();  // undress
-  void dress_1_visible(int top);
-  void dress_2_visible(int bottom);
-  void dress_3_visible(int dress);
-  void shoes_visible(int pair);
-  void socks_visible(int pair);
-  void accs_visible(int accessory);
+  void dress_1_n_visible(int top);
+  void dress_2_n_visible(int bottom);
+  void dress_3_n_visible(int dress);
+  void shoes_n_visible(int pair);
+  void socks_n_visible(int pair);
+  void accs_n_visible(int accessory);
 
   // board/
   void main_tab(BoardGroup group);

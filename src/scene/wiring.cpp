@@ -24,9 +24,9 @@ void DressUpScreen::wire() {
   wire_board();
 
   const std::pair<const WardrobeSlot&, Family> worn_items[]{
-      {doll.tops, &S::dress_1_visible},    {doll.bottoms, &S::dress_2_visible},
-      {doll.dress_3, &S::dress_3_visible}, {doll.shoes, &S::shoes_visible},
-      {doll.socks, &S::socks_visible},     {doll.accs, &S::accs_visible},
+      {doll.tops, &S::dress_1_n_visible},    {doll.bottoms, &S::dress_2_n_visible},
+      {doll.dress_3, &S::dress_3_n_visible}, {doll.shoes, &S::shoes_n_visible},
+      {doll.socks, &S::socks_n_visible},     {doll.accs, &S::accs_n_visible},
   };
   for (const auto& [slot, take_off] : worn_items) {
     for (int n = 1; Layer * item : slot.items)
