@@ -66,6 +66,7 @@ struct Player {
 
   // Untimed without `samples`.
   void tap(const std::string& path, Samples* samples = nullptr) {
+    if (pauses) game.stage.draw_ahead();
     const Spot spot = game.aim(path).value();
     const auto action = [&] {
       game.tap_at(spot);
@@ -89,6 +90,7 @@ struct Player {
   }
 
   HeadlessGame game;
+  bool pauses = true;  // between taps, long enough for the window to draw ahead
 };
 
 using Scenario = void (*)(Player&, const CharacterProfile&, Samples*);
@@ -121,6 +123,12 @@ constexpr std::pair<const char*, Scenario> scenarios[]{
      }},
     {"zoom_first",
      [](auto& player, auto& doll, auto* taps) {
+       player.dress(doll);
+       for (int n = 0; n < 5; ++n) player.tap("main_buttons.plus", taps);
+     }},
+    {"zoom_first_no_pause",
+     [](auto& player, auto& doll, auto* taps) {
+       player.pauses = false;
        player.dress(doll);
        for (int n = 0; n < 5; ++n) player.tap("main_buttons.plus", taps);
      }},

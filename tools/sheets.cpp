@@ -17,7 +17,7 @@ struct View {
   double scale;
 };
 
-constexpr View figure{{95, 0, 385, 600}, 1};
+constexpr View figure{{80, 0, 400, 600}, 1};
 constexpr View torso{{130, 105, 360, 365}, 2.5};
 constexpr View legs{{165, 290, 315, 600}, 2};
 constexpr View hair{{120, 0, 360, 330}, 2};
@@ -35,11 +35,11 @@ struct Rail {
 
 constexpr Rail rails[]{
     {"tops", &S::dress_1, &S::dress_1_color, 6, torso},
-    {"bottoms", &S::dress_2, &S::dress_2_color, 6, {{95, 210, 385, 600}, 2}},
-    {"dresses", &S::dress_3, &S::dress_3_color, 6, {{95, 100, 385, 600}, 1.8}},
+    {"bottoms", &S::dress_2, &S::dress_2_color, 6, {{80, 210, 400, 600}, 2}},
+    {"dresses", &S::dress_3, &S::dress_3_color, 6, {{80, 100, 400, 600}, 1.8}},
     {"shoes", &S::shoes, &S::shoes_color, 6, {{165, 390, 315, 600}, 3}},
     {"socks", &S::socks, &S::socks_color, 4, legs},
-    {"accessories", &S::accs, &S::accs_color, 6, {{95, 0, 385, 440}, 1.8}},
+    {"accessories", &S::accs, &S::accs_color, 6, {{80, 0, 400, 440}, 1.8}},
 };
 
 // Black, white, red and yellow.

@@ -9,23 +9,30 @@ namespace {
 // From her place beside the board to the middle of the photo.
 constexpr double step_to_centre = 210;
 
+ZoomStep step_above(ZoomStep scale) {
+  return *std::upper_bound(zoom_steps.begin(), zoom_steps.end() - 1, scale);
+}
+
+ZoomStep step_below(ZoomStep scale) {
+  return *std::prev(std::lower_bound(zoom_steps.begin() + 1, zoom_steps.end(), scale));
+}
+
+void zoom(Layer& doll, ZoomStep scale) {
+  doll.scale = scale;
+  doll.next_scale = step_above(scale);
+}
+
 }  // namespace
 
 void DressUpScreen::start_() {
   start.visible = false;
   main_buttons.visible = brd.visible = true;
-  body.scale = zoom_steps.front();
+  zoom(body, zoom_steps.front());
 }
 
-void DressUpScreen::main_plus() {
-  const auto next = std::ranges::upper_bound(zoom_steps, body.scale);
-  if (next != zoom_steps.end()) body.scale = *next;
-}
+void DressUpScreen::main_plus() { zoom(body, step_above(body.scale)); }
 
-void DressUpScreen::main_minus() {
-  const auto current = std::ranges::lower_bound(zoom_steps, body.scale);
-  if (current != zoom_steps.begin()) body.scale = *std::prev(current);
-}
+void DressUpScreen::main_minus() { zoom(body, step_below(body.scale)); }
 
 void DressUpScreen::main_ok() {
   show_finished_view(true);

@@ -31,7 +31,9 @@ DressUpScreen::DressUpScreen(const CharacterProfile& character, const Platform& 
 
   start.visible = true;
   main_buttons.visible = brd.visible = false;
+  main_buttons.shown_soon = brd.shown_soon = true;
   body.scale = zoom_steps.back();
+  body.next_scale = zoom_steps.front();
   show_music_pair();
 }
 

@@ -42,6 +42,10 @@ struct Layer {
   double y = 0;
   std::function<void()> on_click;
 
+  // What a tap may soon ask for, so that it can be drawn while the player is still looking.
+  bool shown_soon = false;
+  std::optional<double> next_scale;
+
   int in_frame = 0;  // drawn only while the parent shows this frame; 0 for every frame
   const Picture* picture = nullptr;
   std::optional<Rect> tap_area;

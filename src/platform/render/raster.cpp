@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace quillora {
 namespace {
 
-// A shorter stretch of opaque or transparent pixels is cheaper blended than made a run of its own.
+// A shorter stretch of one colour is cheaper stored and drawn with its neighbours.
 constexpr int shortest_stretch = 16;
 
 constexpr int alpha(Pixel pixel) { return static_cast<int>(pixel >> 24); }
@@ -65,44 +66,48 @@ void copy(Pixel* __restrict target, const Pixel* __restrict source, int count, T
   }
 }
 
-// The end of the stretch from `x` on whose pixels all have the opacity of the first.
-int end_of_stretch(const Pixel* row, int x, int width) {
-  const int opacity = alpha(row[x]);
-  while (x < width && alpha(row[x]) == opacity) ++x;
-  return x;
+void fill(Pixel* target, Pixel colour, int count, Tint tint) {
+  copy(target, &colour, 1, tint);
+  std::fill_n(target + 1, count - 1, *target);
 }
 
 }  // namespace
 
-Raster::Raster(const Bitmap& bitmap, int left, int top) : top_(top) {
-  std::uint32_t pixel_count = 0;
+Raster::Raster(const Bitmap& bitmap, int left, int top) : top_(top), first_runs_{0} {
   for (int y = 0; y < bitmap.height; ++y) {
+    find_runs({bitmap.row(y), bitmap.row(y + 1)}, left);
     first_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
-    const Pixel* row = bitmap.row(y);
-    bool blending = false;  // the last run is still open
-    for (int x = 0, end = 0; x < bitmap.width; x = end) {
-      end = end_of_stretch(row, x, bitmap.width);
-      const bool is_long = end - x >= shortest_stretch;
-      if (alpha(row[x]) == 0) {
-        blending = blending && !is_long;
-        continue;
-      }
-      const bool opaque = is_long && alpha(row[x]) == 255;
-      if (opaque || !blending) runs_.push_back({left + x, left + x, pixel_count, opaque});
-      pixel_count += left + end - runs_.back().right;
-      runs_.back().right = left + end;
-      blending = !opaque;
-    }
   }
-  first_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
   runs_.shrink_to_fit();
 
-  pixels_.reserve(pixel_count);
+  std::uint32_t count = 0;
+  for (Run& run : runs_) run.first_pixel = std::exchange(count, count + run.stored());
+  pixels_.reserve(count);
   for (int y = top; y < top + bitmap.height; ++y) {
-    const Pixel* row = bitmap.row(y - top);
     for (const Run& run : runs_in(y)) {
-      pixels_.insert(pixels_.end(), row + (run.left - left), row + (run.right - left));
+      const Pixel* first = bitmap.row(y - top) + (run.left - left);
+      pixels_.insert(pixels_.end(), first, first + run.stored());
       bounds_ = bounds_ | PixelRect{run.left, y, run.right, y + 1};
+    }
+  }
+}
+
+void Raster::find_runs(std::span<const Pixel> row, int left) {
+  bool open = false;  // the last run can grow
+  for (int x = 0, end = 0; x < std::ssize(row); x = end) {
+    const Pixel pixel = row[x];
+    while (end < std::ssize(row) && row[end] == pixel) ++end;
+    const bool is_long = end - x >= shortest_stretch;
+    if (alpha(pixel) == 0) {
+      open = open && !is_long;
+    } else if (is_long && alpha(pixel) == 255) {
+      runs_.push_back({left + x, left + end, Run::solid});
+      open = false;
+    } else {
+      if (!std::exchange(open, true)) runs_.push_back({left + x, left + x, Run::opaque});
+      Run& run = runs_.back();
+      if (alpha(pixel) != 255 || run.right != left + x) run.kind = Run::translucent;
+      run.right = left + end;
     }
   }
 }
@@ -114,8 +119,7 @@ std::size_t Raster::bytes() const {
 
 bool Raster::covers(int x, int y) const {
   return bounds_.contains(x, y) && std::ranges::any_of(runs_in(y), [&](const Run& run) {
-           return x >= run.left && x < run.right &&
-                  alpha(pixels_[run.first_pixel + (x - run.left)]) > 0;
+           return x >= run.left && x < run.right && alpha(pixels_[run.index_of(x)]) > 0;
          });
 }
 
@@ -127,8 +131,13 @@ void Raster::draw(Bitmap& target, int x, int y, const PixelRect& area, Tint tint
       const int from = std::max(run.left, part.left);
       const int count = std::min(run.right, part.right) - from;
       if (count <= 0) continue;
-      const Pixel* source = &pixels_[run.first_pixel + (from - run.left)];
-      (run.opaque ? copy : blend)(target.row(row + y) + (from + x), source, count, tint);
+      const Pixel* source = &pixels_[run.index_of(from)];
+      Pixel* place = target.row(row + y) + (from + x);
+      if (run.kind == Run::solid) {
+        fill(place, *source, count, tint);
+      } else {
+        (run.kind == Run::opaque ? copy : blend)(place, source, count, tint);
+      }
     }
   }
 }

@@ -9,8 +9,8 @@
 
 namespace quillora {
 
-// A picture's pixels, kept as runs: what is transparent costs nothing, and what is opaque is
-// copied without blending.
+// A picture's pixels, kept as runs: what is transparent costs nothing, flat colour costs one
+// pixel, and what is opaque is copied without blending.
 class Raster {
  public:
   // The top left of `bitmap` lies at (left, top) of the raster.
@@ -27,10 +27,14 @@ class Raster {
   struct Run {
     int left;
     int right;
-    std::uint32_t first_pixel : 31;
-    std::uint32_t opaque : 1;
+    enum { solid, opaque, translucent } kind;
+    std::uint32_t first_pixel = 0;
+
+    int stored() const { return kind == solid ? 1 : right - left; }
+    std::size_t index_of(int x) const { return first_pixel + (kind == solid ? 0 : x - left); }
   };
 
+  void find_runs(std::span<const Pixel> row, int left);
   std::span<const Run> runs_in(int y) const;
 
   PixelRect bounds_;

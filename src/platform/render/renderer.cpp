@@ -6,7 +6,7 @@
 namespace quillora {
 namespace {
 
-constexpr double raster_budget_at_scale_1 = 24e6;
+constexpr double raster_budget_at_scale_1 = 18e6;
 constexpr Pixel white = 0xffffffff;
 
 int nearest(double value) { return static_cast<int>(std::lround(value)); }
@@ -22,6 +22,7 @@ std::size_t raster_budget(double scale) {
 struct Renderer::Frame {
   double scale;
   PixelRect clip;
+  bool ahead = false;  // follows the layers' hints
   double anchor_x = 0;
   double anchor_y = 0;
   double x = 0;  // from the anchor
@@ -32,7 +33,7 @@ struct Renderer::Frame {
   void enter(const Layer& layer) {
     x += layer.x * scale;
     y += layer.y * scale;
-    scale *= layer.scale;
+    scale *= ahead ? layer.next_scale.value_or(layer.scale) : layer.scale;
     if (!layer.name.empty()) {
       anchor_x += std::exchange(x, 0);
       anchor_y += std::exchange(y, 0);
@@ -64,6 +65,11 @@ std::vector<Sprite> Renderer::sprites(const Layer& root, double scale) {
   return result;
 }
 
+void Renderer::draw_ahead(const Layer& root, double scale) {
+  std::vector<Sprite> unused;
+  collect(root, {scale, display_at(scale), true}, unused);
+}
+
 void Renderer::collect(const Layer& layer, Frame frame, std::vector<Sprite>& sprites) {
   frame.enter(layer);
   Sprite sprite{.bounds{}, .tint = frame.tint, .source = &layer, .clickable = frame.clickable};
@@ -82,7 +88,8 @@ void Renderer::collect(const Layer& layer, Frame frame, std::vector<Sprite>& spr
   if (!sprite.bounds.empty()) sprites.push_back(std::move(sprite));
 
   for (const auto& child : layer.children) {
-    if (child->visible && (!child->in_frame || child->in_frame == layer.frame)) {
+    const bool shown = child->visible || (frame.ahead && child->shown_soon);
+    if (shown && (!child->in_frame || child->in_frame == layer.frame)) {
       collect(*child, frame, sprites);
     }
   }

@@ -27,6 +27,8 @@ class Renderer {
 
   // Bottom first.
   std::vector<Sprite> sprites(const Layer& root, double scale);
+  // Rasterises what the layers' hints say is coming.
+  void draw_ahead(const Layer& root, double scale);
 
  private:
   struct Frame;

@@ -27,6 +27,8 @@ class Stage : public Camera {
   // Repaints what has changed since the last call, and returns that area.
   PixelRect update();
   const Bitmap& frame() const { return frame_; }
+  // For a moment with nothing else to do.
+  void draw_ahead() { renderer_.draw_ahead(*root_, scale_); }
 
   void press(Pointer pointer, int x, int y);
   void release(Pointer pointer, int x, int y);

@@ -72,6 +72,7 @@ void Window::run() {
 }
 
 void Window::step() {
+  if (!SDL_PollEvent(nullptr)) stage_.draw_ahead();
   SDL_Event event;
   bool pending = SDL_WaitEventTimeout(&event, time_to_sleep());
   timer_.advance_to(clock_time());
