@@ -1,12 +1,9 @@
 #include "board/palette.h"
-#include "platform/svg/attributes.h"
+#include "shelves.h"
 #include "support.h"
 
 namespace quillora {
 namespace {
-
-constexpr const char* tabs =
-    "hair_1 hair_2 eye_1 eye_2 lips dress_1 dress_2 dress_3 shoes socks accs skins backs";
 
 struct Item {
   std::string button;
@@ -14,15 +11,10 @@ struct Item {
 };
 
 std::vector<Item> wardrobe_items() {
-  const std::tuple<const char*, const char*, int> slots[]{
-      {"dress_1", "tops.dress", 6},    {"dress_2", "bottoms.dress", 6},
-      {"dress_3", "dress_3.dress", 6}, {"shoes", "shoes.shoes", 6},
-      {"socks", "socks.socks", 4},     {"accs", "accs", 6},
-  };
   std::vector<Item> items;
-  for (const auto& [family, stem, count] : slots) {
-    for (int n = 1; n <= count; ++n)
-      items.push_back({"brd." + member_name(family, n), "body." + member_name(stem, n)});
+  for (const Shelf& shelf : shelves) {
+    if (shelf.worn.empty()) continue;
+    for (int n = 1; n <= shelf.count; ++n) items.push_back({shelf.item(n), shelf.worn_item(n)});
   }
   return items;
 }
@@ -55,6 +47,7 @@ struct EveryDoll : testing::TestWithParam<int>, HeadlessGame {
     std::map<std::string, PixelRect> areas;
     const std::vector<Sprite> sprites = stage.sprites();
     for (const Sprite& sprite : sprites) {
+      ASSERT_TRUE(sprite.raster || sprite.clickable) << "a tap area that does nothing";
       if (!sprite.raster && sprite.clickable->name != "start") {
         const std::string name = sprite.clickable->name;
         EXPECT_GE(std::min(sprite.bounds.width(), sprite.bounds.height()), 44) << name;
@@ -81,8 +74,8 @@ struct EveryDoll : testing::TestWithParam<int>, HeadlessGame {
 TEST_P(EveryDoll, ShownButtonsAreRoomyAndApart) {
   expect_roomy_buttons();
   play("start");
-  for (auto tab : words(tabs)) {
-    play("main_buttons." + std::string(tab));
+  for (const Shelf& shelf : shelves) {
+    play(shelf.tab());
     expect_roomy_buttons();
   }
   play("main_buttons.ok music_on");
@@ -140,8 +133,8 @@ TEST_P(EveryDoll, TopsAndDressesCoverTheChestAndBottomsTheShorts) {
 TEST_P(EveryDoll, SwatchesShowTheColourTheyGive) {
   play("start");
   int swatches = 0;
-  for (auto tab : words(tabs)) {
-    play("main_buttons." + std::string(tab));
+  for (const Shelf& shelf : shelves) {
+    play(shelf.tab());
     const Bitmap picture = shot();
     for_each_named(layer("brd"), [&](const std::string& name, const Layer& button) {
       if (!button.visible || name.find("_color_") == name.npos) return;

@@ -92,6 +92,12 @@ TEST_F(Scene, ClickIsPressAndReleaseOverOneLayer) {
   EXPECT_EQ(drag({500, 500}, {90, 10}), "");
   stage.release(0, 90, 10);
   EXPECT_EQ(clicks, "") << "a release without a press";
+
+  stage.press(1, 50, 90);
+  stage.press(2, 90, 10);
+  stage.release(2, 90, 10);
+  stage.release(1, 50, 90);
+  EXPECT_EQ(clicks, "button item ") << "two fingers";
 }
 
 TEST_F(Scene, RepaintsOnlyWhatChanged) {

@@ -6,10 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "files.h"
 #include "headless_game.h"
 
 namespace quillora {
@@ -104,28 +103,11 @@ inline testing::AssertionResult is_photo_of(const auto& jpeg, const Bitmap& orig
   return testing::AssertionSuccess();
 }
 
-inline std::string contents(const std::filesystem::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
-  return text.str();
-}
-
 inline std::vector<std::string> names_in(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     names.push_back(entry.path().filename());
   return names;
 }
-
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "quillora-XXXXXX";
-    path = mkdtemp(name.data());
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-  std::filesystem::path path;
-};
 
 }  // namespace quillora

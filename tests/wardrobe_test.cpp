@@ -1,5 +1,5 @@
 #include "board/palette.h"
-#include "platform/svg/attributes.h"
+#include "platform/words.h"
 #include "support.h"
 
 namespace quillora {

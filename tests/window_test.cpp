@@ -2,6 +2,7 @@
 
 #include "platform/window/window_platform.h"
 #include "running_game.h"
+#include "support.h"
 
 namespace quillora {
 namespace {
@@ -12,7 +13,6 @@ using testing::UnorderedElementsAre;
 
 // A moment from the first second of a track, as the mixer puts it out at full volume.
 std::string moment_of(const std::string& track) {
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const SdlAudio mixer;
   const std::string_view ogg = asset("music/" + track + ".ogg");
   const Handle<Mix_Chunk, Mix_FreeChunk> sound(
@@ -44,15 +44,22 @@ struct RealWindow : testing::Test {
     return eventually([&] { return display() == twin.stage.frame(); });
   }
 
-  bool shows_notice(const SaveOutcome& outcome) {
+  // The notice is brief, so the picture to look for is made before the tap.
+  bool photo_shows(const SaveOutcome& outcome) {
     twin.stage.set_overlay(Notice(outcome).draw(twin.artwork, 1));
+    twin.stage.update();
+    game->click(twin.aim("main_buttons.photo").value());
     const bool shown = shows_twin();
     twin.stage.set_overlay({});
     return shown;
   }
 
   bool falls_silent(bool silent) {
-    return eventually([&] { return game->sound().ends_with(std::string(32'000, '\0')) == silent; });
+    const std::string silence(32'000, '\0');
+    return eventually([&] {
+      const std::string sound = game->sound();
+      return sound.size() > silence.size() && sound.ends_with(silence) == silent;
+    });
   }
 
   void TearDown() override {
@@ -69,12 +76,14 @@ struct RealWindow : testing::Test {
 
 TEST_F(RealWindow, DollButtonsSwitchDollAndTrack) {
   start();
+  std::size_t heard = 0;
   const auto hears_twin = [&] {
     const std::string moment = moment_of(twin.audio.playing.back());
-    return eventually([&] { return game->sound().find(moment) != std::string::npos; });
+    return eventually([&] { return game->sound().find(moment, heard) != std::string::npos; });
   };
   EXPECT_TRUE(hears_twin());
   for (const CharacterProfile& doll : profiles) {
+    heard = game->sound().size();
     play({doll.button});
     ASSERT_TRUE(shows_twin()) << doll.name;
     ASSERT_TRUE(hears_twin()) << doll.name;
@@ -91,10 +100,11 @@ TEST_F(RealWindow, IsSilentWhenMutedOrWithoutTheFocus) {
   EXPECT_TRUE(falls_silent(false));
 
   RunningGame other(home.path);
-  other.xdotool("windowmove W 1500 1000 windowfocus --sync W mousemove 2000 1300");
+  other.xdotool("windowmove W 300 200 windowfocus --sync W mousemove 500 400");
   EXPECT_TRUE(falls_silent(true));
   other.close();
   EXPECT_EQ(other.exit_code(), 0);
+  EXPECT_TRUE(shows_twin()) << "uncovered again";
   game->xdotool("windowfocus --sync W");
   EXPECT_TRUE(falls_silent(false));
 }
@@ -105,10 +115,10 @@ TEST_F(RealWindow, SavesPhotosOfTheDressedDollInTheXdgFolder) {
   const auto folder = home.path / "Bilder";
   start();
   play({"start", "brd.hair_3", "brd.hair_1_color_9", "main_buttons.del", "main_buttons.dress_3",
-        "brd.dress_3_2", "brd.dress_3_color_19", "main_buttons.ok", "main_buttons.photo"});
-  EXPECT_TRUE(shows_notice({folder / "Vannet.jpg", {}}));
-  play({"main_buttons.photo"});
-  EXPECT_TRUE(shows_notice({folder / "Vannet-2.jpg", {}}));
+        "brd.dress_3_2", "brd.dress_3_color_19", "main_buttons.ok"});
+  EXPECT_TRUE(photo_shows({folder / "Vannet.jpg", {}}));
+
+  EXPECT_TRUE(photo_shows({folder / "Vannet-2.jpg", {}}));
   EXPECT_TRUE(shows_twin()) << "the notice goes by itself";
 
   EXPECT_THAT(names_in(folder), UnorderedElementsAre("Vannet.jpg", "Vannet-2.jpg"));
@@ -117,9 +127,9 @@ TEST_F(RealWindow, SavesPhotosOfTheDressedDollInTheXdgFolder) {
 
 TEST_F(RealWindow, PlaysOnWithoutAudioOrAHomeFolder) {
   start({{"SDL_AUDIODRIVER", "none"}, {"HOME", "/dev/null/home"}});
-  play({"a2", "music_on", "start", "main_buttons.ok", "main_buttons.photo"});
+  play({"a2", "music_on", "start", "main_buttons.ok"});
   EXPECT_TRUE(
-      shows_notice({"/dev/null/home/Pictures", make_error_code(std::errc::not_a_directory)}));
+      photo_shows({"/dev/null/home/Pictures", make_error_code(std::errc::not_a_directory)}));
   play({"a3"});
   EXPECT_TRUE(shows_twin());
 }
@@ -144,7 +154,7 @@ TEST_F(RealWindow, TapsLandRightAtAnySize) {
   }
 }
 
-TEST_F(RealWindow, IgnoresDragsAndOtherButtonsAndCountsEveryClickOfAStorm) {
+TEST_F(RealWindow, IgnoresDragsAndOtherButtonsAndOutlastsAStormOfClicks) {
   start();
   play({"start"});
   const auto over = [&](std::string_view path) {
@@ -184,13 +194,14 @@ struct PhoneEvents : testing::Test, WindowPlatform {
 
 TEST_F(PhoneEvents, OneTouchIsOneTap) {
   const Spot spot = HeadlessGame().aim("music_on").value();
-  for (auto [finger, mouse] : {std::pair(SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN),
-                               std::pair(SDL_FINGERUP, SDL_MOUSEBUTTONUP)}) {
-    send(finger, [&](SDL_Event& event) {
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    send(type, [&](SDL_Event& event) {
       event.tfinger.x = static_cast<float>(spot.x) / display_width;
       event.tfinger.y = static_cast<float>(spot.y) / display_height;
     });
-    send(mouse, [&](SDL_Event& event) {
+  }
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    send(type, [&](SDL_Event& event) {
       event.button.which = SDL_TOUCH_MOUSEID;
       event.button.button = SDL_BUTTON_LEFT;
       event.button.x = spot.x;
@@ -207,10 +218,16 @@ TEST_F(PhoneEvents, TheTimerWakesAnIdleGameInTheBackgroundAndBackExits) {
   send(SDL_APP_WILLENTERBACKGROUND);
   EXPECT_THAT(log, HasSubstr("out "));
 
+  // With no events left, only the timer can end a step.
   int ticks = 0;
-  timer.repeat(Timer::Time(50), [&] { ++ticks; });
+  timer.repeat(Timer::Time(100), [&] { ++ticks; });
   for (int wakes = 0; ticks < 3 && wakes < 50; ++wakes) window.step();
   EXPECT_GE(ticks, 3);
+  EXPECT_LT(ticks, 300) << "it slept on until the advert was due";
+
+  log.clear();
+  send(SDL_WINDOWEVENT, [](SDL_Event& event) { event.window.event = SDL_WINDOWEVENT_MINIMIZED; });
+  EXPECT_EQ(log, "out ");
 
   log.clear();
   send(SDL_APP_DIDENTERFOREGROUND);

@@ -6,32 +6,10 @@
 #include <chrono>
 
 #include "headless_game.h"
+#include "shelves.h"
 
 namespace quillora {
 namespace {
-
-struct Shelf {
-  const char* tab;
-  const char* items;
-  int item_count;
-  const char* swatches;
-};
-
-constexpr Shelf shelves[]{
-    {"hair_2", "", 0, "hair_2_color"},
-    {"eye_1", "", 0, "eye_1_color"},
-    {"eye_2", "", 0, "eye_2_color"},
-    {"lips", "lips", 5, "lips_color"},
-    {"dress_1", "dress_1", 6, "dress_1_color"},
-    {"dress_2", "dress_2", 6, "dress_2_color"},
-    {"dress_3", "dress_3", 6, "dress_3_color"},
-    {"shoes", "shoes", 6, "shoes_color"},
-    {"socks", "socks", 4, "socks_color"},
-    {"accs", "accs", 6, "accs_color"},
-    {"skins", "", 0, "skin_color"},
-    {"backs", "backs", 4, "backs_color"},
-    {"hair_1", "hair", 12, "hair_1_color"},
-};
 
 class Samples {
  public:
@@ -83,9 +61,9 @@ struct Player {
   // Through every tab and item, and eight swatches of each colour family.
   void browse(Samples* tabs, Samples* items, Samples* swatches) {
     for (const Shelf& shelf : shelves) {
-      tap(std::string("main_buttons.") + shelf.tab, tabs);
-      for (int n = shelf.item_count; n >= 1; --n) tap("brd." + member_name(shelf.items, n), items);
-      for (int n = 2; n <= 32; n += 4) tap("brd." + member_name(shelf.swatches, n), swatches);
+      tap(shelf.tab(), tabs);
+      for (int n = shelf.count; n >= 1; --n) tap(shelf.item(n), items);
+      for (int n = 2; n <= 32; n += 4) tap(shelf.swatch(n), swatches);
     }
   }
 

@@ -10,10 +10,16 @@ if command -v dpkg-query >/dev/null; then
   done
   if ((${#missing[@]})); then
     echo "Installing missing packages: ${missing[*]}"
-    as_root=(env DEBIAN_FRONTEND=noninteractive)
-    ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" apt-get install --yes --no-install-recommends "${missing[@]}"
+    install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install --yes"
+    install+=" --no-install-recommends ${missing[*]}"
+    if ((EUID == 0)); then
+      sh -c "$install"
+    elif command -v sudo >/dev/null; then
+      sudo sh -c "$install"
+    else
+      echo "There is no sudo here, so this asks for root's password."
+      su --login --command "$install"
+    fi
   fi
 else
   echo "This is not Debian: the build needs the equivalents of packages.txt."

@@ -1,7 +1,7 @@
 #include "headless_game.h"
 
 #include "platform/render/canvas.h"
-#include "platform/svg/attributes.h"
+#include "platform/words.h"
 
 namespace quillora {
 

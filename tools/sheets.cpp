@@ -5,11 +5,10 @@
 #include <iostream>
 
 #include "headless_game.h"
+#include "shelves.h"
 
 namespace quillora {
 namespace {
-
-using S = DressUpScreen;
 
 // A part of the display, and how large it goes onto a sheet.
 struct View {
@@ -18,28 +17,19 @@ struct View {
 };
 
 constexpr View figure{{80, 0, 400, 600}, 1};
-constexpr View torso{{130, 105, 360, 365}, 2.5};
-constexpr View legs{{165, 290, 315, 600}, 2};
 constexpr View hair{{120, 0, 360, 330}, 2};
 constexpr View face{{185, 30, 295, 150}, 3};
 constexpr View photo{{0, 0, 900, 600}, 1};
 constexpr View display{{0, 0, 1000, 600}, 0.6};
 
-struct Rail {
-  const char* name;
-  S::Family wear;
-  S::Family paint;
-  int items;
-  View view;
-};
-
-constexpr Rail rails[]{
-    {"tops", &S::dress_1, &S::dress_1_color, 6, torso},
-    {"bottoms", &S::dress_2, &S::dress_2_color, 6, {{80, 210, 400, 600}, 2}},
-    {"dresses", &S::dress_3, &S::dress_3_color, 6, {{80, 100, 400, 600}, 1.8}},
-    {"shoes", &S::shoes, &S::shoes_color, 6, {{165, 390, 315, 600}, 3}},
-    {"socks", &S::socks, &S::socks_color, 4, legs},
-    {"accessories", &S::accs, &S::accs_color, 6, {{80, 0, 400, 440}, 1.8}},
+// The sheet of each kind of clothing, by its tab.
+const std::map<std::string, std::pair<std::string, View>> wardrobe_sheets{
+    {"dress_1", {"tops", {{100, 105, 380, 365}, 2.2}}},
+    {"dress_2", {"bottoms", {{80, 210, 400, 600}, 2}}},
+    {"dress_3", {"dresses", {{80, 100, 400, 600}, 1.8}}},
+    {"shoes", {"shoes", {{150, 390, 300, 600}, 3}}},
+    {"socks", {"socks", {{165, 290, 315, 600}, 2}}},
+    {"accs", {"accessories", {{80, 0, 400, 480}, 1.8}}},
 };
 
 // Black, white, red and yellow.
@@ -52,7 +42,9 @@ class Studio {
   }
 
   void doll_sheets(const CharacterProfile& doll) {
-    for (const Rail& rail : rails) wardrobe(doll, rail);
+    for (const Shelf& shelf : shelves) {
+      if (!shelf.worn.empty()) wardrobe(doll, shelf);
+    }
     wardrobe_tints(doll);
     hair_and_lips(doll);
     backdrops(doll);
@@ -70,10 +62,10 @@ class Studio {
   }
 
  private:
-  S& screen() { return game_.screen(); }
+  DressUpScreen& screen() { return game_.screen(); }
 
   // In her opening look, with nothing else on the screen.
-  S& pose(const CharacterProfile& doll) {
+  DressUpScreen& pose(const CharacterProfile& doll) {
     game_.launcher.click_a(doll);
     screen().start_();
     for (const char* path : {"backs", "brd", "main_buttons", "music_on"})
@@ -81,14 +73,17 @@ class Studio {
     return screen();
   }
 
-  void wardrobe(const CharacterProfile& doll, const Rail& rail) {
+  void click(const std::string& button) { screen().at(button).on_click(); }
+
+  void wardrobe(const CharacterProfile& doll, const Shelf& shelf) {
+    const auto& [name, view] = wardrobe_sheets.at(shelf.name);
     pose(doll);
-    for (int item = 1; item <= rail.items; ++item) {
+    for (int item = 1; item <= shelf.count; ++item) {
       screen().del_1();
-      std::invoke(rail.wear, screen(), item);
-      snap(rail.view);
+      click(shelf.item(item));
+      snap(view);
     }
-    save(doll.name + '-' + rail.name, rail.items == 6 ? 3 : 4);
+    save(doll.name + '-' + name, shelf.count == 6 ? 3 : 4);
   }
 
   void wardrobe_tints(const CharacterProfile& doll) {
@@ -97,11 +92,12 @@ class Studio {
       for (int look = 0; look < 12; ++look) {
         const int item = look % 6 + 1;
         screen().del_1();
-        for (const Rail& rail : rails) {
-          const bool separate = rail.wear == &S::dress_1 || rail.wear == &S::dress_2;
-          const bool left_out = look < 6 ? rail.wear == &S::dress_3 : separate;
-          if (!left_out && item <= rail.items) std::invoke(rail.wear, screen(), item);
-          std::invoke(rail.paint, screen(), entry);
+        for (const Shelf& shelf : shelves) {
+          const bool separate = shelf.name == "dress_1" || shelf.name == "dress_2";
+          const bool left_out = look < 6 ? shelf.name == "dress_3" : separate;
+          if (shelf.worn.empty() || left_out || item > shelf.count) continue;
+          click(shelf.item(item));
+          click(shelf.swatch(entry));
         }
         screen().hair(item);
         screen().hair(item + 6);
@@ -157,8 +153,8 @@ class Studio {
     save(doll.name + "-views", 3);
 
     game_.play("main_buttons.for_back");
-    for (int group = 0; group <= static_cast<int>(BoardGroup::backs); ++group) {
-      screen().main_tab(static_cast<BoardGroup>(group));
+    for (const Shelf& shelf : shelves) {
+      click(shelf.tab());
       snap({{425, 0, 900, 600}, 0.8});
     }
     save(doll.name + "-boards", 5);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "scene/layer.h"
-
 namespace quillora {
+
+struct Layer;
 
 class Artwork {
  public:

@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void fail() { throw std::system_error(errno, std::generic_category()); }
+[[noreturn]] void fail(int error = errno) {
+  throw std::system_error(error, std::generic_category());
+}
 
 // A hidden file that takes its real name only once it is complete, and is removed otherwise.
 class Draft {
@@ -26,7 +28,7 @@ class Draft {
   Draft(const Draft&) = delete;
   ~Draft() {
     close(descriptor_);
-    unlink(path_.c_str());
+    if (!renamed_) unlink(path_.c_str());
   }
 
   void write(std::span<const std::uint8_t> bytes) const {
@@ -39,23 +41,35 @@ class Draft {
   }
 
   // False if the name is taken. Checking and naming are one step, so two games cannot collide.
-  bool publish_as(const fs::path& name) const {
-    if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
-      return true;
+  bool publish_as(const fs::path& name) {
+    const char *from = path_.c_str(), *to = name.c_str();
+    renamed_ = renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0;
+    if (renamed_) return true;
     // Network file systems have links instead.
-    if ((errno == EINVAL || errno == ENOSYS) && link(path_.c_str(), name.c_str()) == 0) return true;
-    if (errno != EEXIST) fail();
-    return false;
+    if (errno != EEXIST && link(from, to) == 0) return true;
+    if (errno == EEXIST) return false;
+
+    // Some shared folders have neither: there the name is claimed first, by an empty file.
+    const int claim = open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claim < 0 && errno == EEXIST) return false;
+    if (claim < 0) fail();
+    close(claim);
+    renamed_ = rename(from, to) == 0;
+    if (renamed_) return true;
+    const int error = errno;
+    unlink(to);
+    fail(error);
   }
 
  private:
   std::string path_;
   int descriptor_;
+  bool renamed_ = false;
 };
 
 fs::path store(const fs::path& folder, const FileSave& file) {
   fs::create_directories(folder);
-  const Draft draft(folder);
+  Draft draft(folder);
   draft.write(file.bytes);
 
   const fs::path offered = file.name;

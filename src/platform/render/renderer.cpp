@@ -59,9 +59,9 @@ Renderer::Renderer(AssetReader read) : rasteriser_(std::move(read)), rasters_(ra
 
 void Renderer::prepare_for(double scale) { rasters_ = decltype(rasters_)(raster_budget(scale)); }
 
-std::vector<Sprite> Renderer::sprites(const Layer& root, double scale) {
+std::vector<Sprite> Renderer::sprites(const Layer& root, double scale, const PixelRect& area) {
   std::vector<Sprite> result;
-  collect(root, {scale, display_at(scale)}, result);
+  collect(root, {scale, area}, result);
   return result;
 }
 

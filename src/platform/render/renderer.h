@@ -25,8 +25,8 @@ class Renderer {
   // Forgets every raster and makes room for those of a display at `scale`.
   void prepare_for(double scale);
 
-  // Bottom first.
-  std::vector<Sprite> sprites(const Layer& root, double scale);
+  // Those inside `area`, bottom first.
+  std::vector<Sprite> sprites(const Layer& root, double scale, const PixelRect& area);
   // Rasterises what the layers' hints say is coming.
   void draw_ahead(const Layer& root, double scale);
 

@@ -8,6 +8,9 @@
 namespace quillora {
 namespace {
 
+// Never followed: another finger's tap may destroy a pressed layer.
+std::uintptr_t identity(const Layer* layer) { return reinterpret_cast<std::uintptr_t>(layer); }
+
 bool look_alike(const Sprite& a, const Sprite& b) {
   return a.raster == b.raster && a.bounds == b.bounds && a.tint == b.tint;
 }
@@ -53,18 +56,19 @@ PixelRect Stage::update() {
   return changed;
 }
 
-void Stage::press(Pointer pointer, int x, int y) { pressed_[pointer] = clickable_at(x, y); }
+void Stage::press(Pointer pointer, int x, int y) {
+  pressed_[pointer] = identity(clickable_at(x, y));
+}
 
 void Stage::release(Pointer pointer, int x, int y) {
   const auto press = pressed_.extract(pointer);
-  if (!press || !press.mapped() || press.mapped() != clickable_at(x, y)) return;
-  pressed_.clear();  // the handler may destroy the layers under other fingers
-  press.mapped()->on_click();
+  const Layer* layer = clickable_at(x, y);
+  if (press && layer && press.mapped() == identity(layer)) layer->on_click();
 }
 
 Bitmap Stage::picture(const PixelRect& size, double scale) {
   Bitmap bitmap(size.width(), size.height());
-  paint(renderer_.sprites(*root_, scale), bitmap, bitmap.bounds());
+  paint(renderer_.sprites(*root_, scale, bitmap.bounds()), bitmap, bitmap.bounds());
   return bitmap;
 }
 

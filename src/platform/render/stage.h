@@ -32,7 +32,7 @@ class Stage : public Camera {
 
   void press(Pointer pointer, int x, int y);
   void release(Pointer pointer, int x, int y);
-  std::vector<Sprite> sprites() { return renderer_.sprites(*root_, scale_); }
+  std::vector<Sprite> sprites() { return renderer_.sprites(*root_, scale_, frame_.bounds()); }
 
   // The top left of the display at any scale.
   Bitmap picture(const PixelRect& size, double scale);
@@ -47,7 +47,7 @@ class Stage : public Camera {
   Bitmap frame_{display_width, display_height};
   std::vector<Sprite> painted_;  // only compared: the layers behind them may be gone
   std::optional<Sprite> overlay_;
-  std::map<Pointer, const Layer*> pressed_;
+  std::map<Pointer, std::uintptr_t> pressed_;
 };
 
 // The sprite that takes a tap at this point, if any.

@@ -2,18 +2,10 @@
 
 #include <charconv>
 
+#include "platform/words.h"
+
 namespace quillora {
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
-  std::vector<std::string_view> parts;
-  for (auto from = text.find_first_not_of(separators); from != text.npos;) {
-    const auto to = text.find_first_of(separators, from);
-    parts.push_back(text.substr(from, to - from));
-    from = text.find_first_not_of(separators, to);
-  }
-  return parts;
-}
 
 double number(std::string_view text) {
   double value = 0;
@@ -25,8 +17,6 @@ double number(std::string_view text) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> words(std::string_view text) { return split(text, " ,\t\r\n"); }
 
 std::vector<double> numbers(std::string_view text) {
   std::vector<double> values;
@@ -61,7 +51,7 @@ Rect view_box_of(pugi::xml_node element) {
 }
 
 void apply_transform(Layer& layer, std::string_view transform) {
-  for (std::string_view step : split(transform, ")")) {
+  for (std::string_view step : words(transform, ")")) {
     const auto bracket = step.find('(');
     const auto function = words(step.substr(0, bracket));
     if (function.empty()) continue;

@@ -12,7 +12,6 @@
 // Readers for the attributes of the layer markup. All throw ArtworkError on what they cannot read.
 namespace quillora {
 
-std::vector<std::string_view> words(std::string_view text);
 std::vector<double> numbers(std::string_view text);
 
 template <std::size_t count>

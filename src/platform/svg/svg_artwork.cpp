@@ -5,6 +5,7 @@
 
 #include "board/palette.h"
 #include "platform/svg/attributes.h"
+#include "platform/words.h"
 
 namespace quillora {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/artwork.h"
 #include "platform/assets/assets.h"
+#include "scene/layer.h"
 
 namespace quillora {
 

@@ -1,5 +1,7 @@
 #include "platform/window/window.h"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -13,6 +15,13 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr Stage::Pointer mouse = std::numeric_limits<Stage::Pointer>::min();
 constexpr int icon_size = 128;
+// While the window is being dragged to a new size, the old frame is stretched to fit.
+constexpr auto resize_rest = 100ms;
+
+bool is_set(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
 
 Timer::Time clock_time() { return Timer::Time(SDL_GetTicks64()); }
 
@@ -34,7 +43,11 @@ void set_icon(SDL_Window* window, const Picture& icon) {
 
 Window::Video::Video() {
   // Left to choose, SDL would fall back on a window that nobody can see.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  if (!is_set("SDL_VIDEODRIVER")) {
+    const bool wayland = is_set("WAYLAND_DISPLAY") && is_set("XDG_RUNTIME_DIR");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11",
+                            SDL_HINT_OVERRIDE);
+  }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -67,21 +80,21 @@ Window::Window(SvgArtwork& artwork, Stage& stage, Application& application, Time
 }
 
 void Window::run() {
-  present();
   while (!application_.exited()) step();
 }
 
 void Window::step() {
-  if (!SDL_PollEvent(nullptr)) stage_.draw_ahead();
+  present();
+  if (rescale_at_ == never && !SDL_PollEvent(nullptr)) stage_.draw_ahead();
   SDL_Event event;
   bool pending = SDL_WaitEventTimeout(&event, time_to_sleep());
   timer_.advance_to(clock_time());
   for (; pending && !application_.exited(); pending = SDL_PollEvent(&event)) handle(event);
-  if (notice_ && clock_time() >= notice_ends_) {
+  if (clock_time() >= notice_ends_) {
+    notice_ends_ = never;
     notice_.reset();
     stage_.set_overlay({});
   }
-  present();
 }
 
 void Window::show(Notice notice) {
@@ -138,9 +151,11 @@ void Window::handle(const SDL_WindowEvent& event) {
 }
 
 void Window::point(Stage::Pointer pointer, bool down, double x, double y) {
-  if (const SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) fit(*surface);
-  const int frame_x = static_cast<int>(std::floor(x * size_.x)) - origin_.x;
-  const int frame_y = static_cast<int>(std::floor(y * size_.y)) - origin_.y;
+  const Bitmap& frame = stage_.frame();
+  const auto frame_x =
+      static_cast<int>(std::floor((x * size_.x - place_.x) * frame.width / place_.w));
+  const auto frame_y =
+      static_cast<int>(std::floor((y * size_.y - place_.y) * frame.height / place_.h));
   if (down) {
     stage_.press(pointer, frame_x, frame_y);
   } else {
@@ -150,13 +165,23 @@ void Window::point(Stage::Pointer pointer, bool down, double x, double y) {
 
 // The scale is a whole percentage, which keeps the edges of the backdrop and the rail on pixels.
 void Window::fit(const SDL_Surface& surface) {
-  if (surface.w == size_.x && surface.h == size_.y) return;
-  size_ = {surface.w, surface.h};
-  const int percent = std::min(100 * size_.x / display_width, 100 * size_.y / display_height);
-  stage_.set_scale(std::max(percent, 1) / 100.0);
-  origin_ = {(size_.x - stage_.frame().width) / 2, (size_.y - stage_.frame().height) / 2};
-  if (notice_) stage_.set_overlay(notice_->draw(artwork_, stage_.scale()));
-  exposed_ = true;
+  const int percent = std::min(100 * surface.w / display_width, 100 * surface.h / display_height);
+  const double scale = std::max(percent, 1) / 100.0;
+  if (surface.w != size_.x || surface.h != size_.y) {
+    const bool first = SDL_RectEmpty(&place_);
+    rescale_at_ = clock_time() + (first ? 0ms : resize_rest);
+    size_ = {surface.w, surface.h};
+    const PixelRect display = display_at(scale);
+    place_ = {(size_.x - display.width()) / 2, (size_.y - display.height()) / 2, display.width(),
+              display.height()};
+    exposed_ = true;
+  }
+  if (clock_time() >= rescale_at_) {
+    rescale_at_ = never;
+    stage_.set_scale(scale);
+    if (notice_) stage_.set_overlay(notice_->draw(artwork_, scale));
+    malloc_trim(0);  // a large window's rasters would otherwise stay with the process
+  }
 }
 
 void Window::present() {
@@ -165,22 +190,24 @@ void Window::present() {
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   fit(*surface);
 
-  PixelRect changed = stage_.update();
-  if (exposed_) {
+  const PixelRect changed = stage_.update();
+  if (changed.empty() && !exposed_) return;
+  const Surface frame = surface_of(stage_.frame(), SDL_PIXELFORMAT_RGB888);
+  if (std::exchange(exposed_, false) || frame->w != place_.w) {
+    SDL_Rect to = place_;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x1c, 0x10, 0x22));
-    changed = stage_.frame().bounds();
+    SDL_BlitScaled(frame.get(), nullptr, surface, &to);
+    SDL_UpdateWindowSurface(window_.get());
+  } else {
+    const SDL_Rect from{changed.left, changed.top, changed.width(), changed.height()};
+    SDL_Rect to{from.x + place_.x, from.y + place_.y, from.w, from.h};
+    SDL_BlitSurface(frame.get(), &from, surface, &to);
+    SDL_UpdateWindowSurfaceRects(window_.get(), &to, 1);
   }
-  if (changed.empty()) return;
-
-  const SDL_Rect from{changed.left, changed.top, changed.width(), changed.height()};
-  SDL_Rect to{from.x + origin_.x, from.y + origin_.y, from.w, from.h};
-  SDL_BlitSurface(surface_of(stage_.frame(), SDL_PIXELFORMAT_RGB888).get(), &from, surface, &to);
-  if (std::exchange(exposed_, false)) to = {0, 0, surface->w, surface->h};
-  SDL_UpdateWindowSurfaceRects(window_.get(), &to, 1);
 }
 
 int Window::time_to_sleep() const {
-  const Timer::Time wake = notice_ ? std::min(timer_.next_due(), notice_ends_) : timer_.next_due();
+  const Timer::Time wake = std::min({timer_.next_due(), notice_ends_, rescale_at_});
   return static_cast<int>(std::clamp<Timer::Time>(wake - clock_time(), 0ms, 24h).count());
 }
 

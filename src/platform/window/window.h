@@ -20,12 +20,14 @@ class Window {
 
   // Until the application exits.
   void run();
-  // Waits for the next event or timer, handles all that are pending and shows the result.
+  // Shows what has changed, sleeps until an event or a timer, and handles all that are pending.
   void step();
 
   void show(Notice notice);
 
  private:
+  static constexpr Timer::Time never = Timer::Time::max();
+
   struct Video {
     Video();
     Video(const Video&) = delete;
@@ -46,11 +48,12 @@ class Window {
   Timer& timer_;
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
-  SDL_Point size_{};    // of the window, in pixels
-  SDL_Point origin_{};  // of the display within it
+  SDL_Point size_{};  // of the window, in pixels
+  SDL_Rect place_{};  // of the display within it
   bool exposed_ = true;
+  Timer::Time rescale_at_ = never;
   std::optional<Notice> notice_;
-  Timer::Time notice_ends_{};
+  Timer::Time notice_ends_ = never;
 };
 
 }  // namespace quillora

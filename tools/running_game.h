@@ -2,15 +2,18 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 
-#include "support.h"
+#include "files.h"
+#include "headless_game.h"
 
 namespace quillora {
 
 // Waits, for a generous while, until `condition` holds.
-bool eventually(const std::function<bool()>& condition);
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds interval = std::chrono::milliseconds(20));
 
 // The real executable in a window of the current X display, with a home folder of its own and its
 // sound written to a file.
@@ -30,6 +33,7 @@ class RunningGame {
   // The part `area` of the window, or nothing if it does not have one.
   Bitmap screenshot(const PixelRect& area);
 
+  std::filesystem::path proc() const { return "/proc/" + std::to_string(process_); }
   std::string sound() const { return contents(output_.path / "sound"); }
   std::string errors() const { return contents(output_.path / "errors"); }
   // Waits for it; -1 if it crashed or will not end.

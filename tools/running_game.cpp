@@ -8,7 +8,7 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/svg/attributes.h"
+#include "platform/words.h"
 
 namespace quillora {
 namespace {
@@ -22,12 +22,12 @@ Connection connect() {
 
 }  // namespace
 
-bool eventually(const std::function<bool()>& condition) {
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds interval) {
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(interval);
   }
   return true;
 }
