@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <span>
 #include <thread>
 
 #include "platform/words.h"
@@ -13,17 +14,44 @@
 namespace quillora {
 namespace {
 
-using Connection = Handle<Display, XCloseDisplay>;
+using namespace std::chrono_literals;
 
-Connection connect() {
+// A window may be gone or resized by the time it is asked about, so errors are only failures.
+Display* display() {
+  static const Handle<Display, XCloseDisplay> connection(XOpenDisplay(nullptr));
+  if (!connection) throw std::runtime_error("this needs an X display");
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-  return Connection(XOpenDisplay(nullptr));
+  return connection.get();
+}
+
+Atom atom(const char* name) { return XInternAtom(display(), name, False); }
+
+bool belongs_to(Window window, pid_t process) {
+  XWindowAttributes attributes;
+  XTextProperty owner{};
+  if (!XGetWindowAttributes(display(), window, &attributes) || attributes.map_state != IsViewable ||
+      !XGetTextProperty(display(), window, &owner, atom("_NET_WM_PID"))) {
+    return false;
+  }
+  const Handle<long, XFree> id(reinterpret_cast<long*>(owner.value));
+  return *id == process;
+}
+
+// There is no window manager, so it is a child of the root.
+Window window_of(pid_t process) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count);
+  const Handle<Window, XFree> owned(children);
+  for (Window window : std::span(children, count)) {
+    if (belongs_to(window, process)) return window;
+  }
+  return 0;
 }
 
 }  // namespace
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds interval) {
-  using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -72,21 +100,19 @@ void RunningGame::click(Spot spot) {
 
 // As a window manager does it.
 void RunningGame::close() {
-  const Connection display = connect();
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window();
-  event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+  event.xclient.message_type = atom("WM_PROTOCOLS");
   event.xclient.format = 32;
-  event.xclient.data.l[0] =
-      static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
-  XSendEvent(display.get(), window(), False, NoEventMask, &event);
+  event.xclient.data.l[0] = static_cast<long>(atom("WM_DELETE_WINDOW"));
+  XSendEvent(display(), window(), False, NoEventMask, &event);
+  XFlush(display());
 }
 
 Bitmap RunningGame::screenshot(const PixelRect& area) {
-  const Connection display = connect();
-  XImage* image = XGetImage(display.get(), window(), area.left, area.top, area.width(),
-                            area.height(), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display(), window(), area.left, area.top, area.width(), area.height(),
+                            AllPlanes, ZPixmap);
   if (!image) return {};
   Bitmap bitmap(area.width(), area.height());
   const auto* pixels = reinterpret_cast<const Pixel*>(image->data);
@@ -103,13 +129,9 @@ int RunningGame::exit_code() {
 }
 
 unsigned long RunningGame::window() {
-  const std::string search = "xdotool search --all --onlyvisible --pid " +
-                             std::to_string(process_) + " --name '^Quillora$'";
-  const auto find = [&] {
-    const Handle<FILE, pclose> found(popen(search.c_str(), "r"));
-    return std::fscanf(found.get(), "%lu", &window_) == 1;
-  };
-  if (!window_ && !eventually(find)) throw std::runtime_error("no window appeared: " + errors());
+  const auto find = [&] { return (window_ = window_of(process_)) != 0; };
+  if (!window_ && !eventually(find, 2ms))
+    throw std::runtime_error("no window appeared: " + errors());
   return window_;
 }
 
