@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "board/palette.h"
 #include "platform/svg/attributes.h"
@@ -66,7 +67,7 @@ class SvgArtwork::Builder {
       if (child.attribute("data-buttons")) {
         add_buttons(parent, child, context);
       } else if (child.attribute("data-shows")) {
-        thumbnails_.push_back({&parent.add(std::make_unique<Layer>()), child, context.place});
+        thumbnails_.push_back({&parent.add(std::make_unique<Layer>()), child, context});
       } else if (tag == "svg") {
         Layer& box = parent.add(std::make_unique<Layer>());
         add_children(open_viewport(box, child, view_box_of(child)), child, context);
@@ -82,10 +83,11 @@ class SvgArtwork::Builder {
 
   // Comes last, when everything that a thumbnail may show has been built.
   void fill_thumbnails() {
-    for (const auto& [layer, element, place] : thumbnails_) {
-      Layer& content = open_viewport(*layer, element, view_of(element, place));
+    for (const auto& [layer, element, context] : std::exchange(thumbnails_, {})) {
+      Layer& content = open_viewport(*layer, element, view_of(element, context.place));
+      add_children(content, element, context);
       for (std::string_view reference : words(element.attribute("data-shows").value())) {
-        const Subject& shown = subject(reference, place);
+        const Subject& shown = subject(reference, context.place);
         content.add(likeness(*shown.layer)).tint = shown.tint;
       }
     }
@@ -99,7 +101,7 @@ class SvgArtwork::Builder {
   struct Thumbnail {
     Layer* layer;
     pugi::xml_node element;
-    int place;
+    Context context;
   };
 
   void add_layer(Layer& parent, pugi::xml_node element, Context context) {
