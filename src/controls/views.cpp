@@ -37,6 +37,7 @@ void DressUpScreen::main_minus() { zoom(body, step_below(body.scale)); }
 void DressUpScreen::main_ok() {
   show_finished_view(true);
   body.x += step_to_centre;
+  platform.camera.get_ready();
 }
 
 void DressUpScreen::main_for_back() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "platform/render/jpeg.h"
 
@@ -54,6 +55,12 @@ PixelRect Stage::update() {
   painted_ = std::move(now);
   if (!changed.empty()) paint(painted_, frame_, changed);
   return changed;
+}
+
+void Stage::draw_ahead() {
+  renderer_.draw_ahead(*root_, scale_);
+  // A photo is at scale 1 whatever the window's.
+  if (std::exchange(photo_soon_, false)) renderer_.sprites(*root_, 1, display_at(1));
 }
 
 void Stage::press(Pointer pointer, int x, int y) {

@@ -28,7 +28,7 @@ class Stage : public Camera {
   PixelRect update();
   const Bitmap& frame() const { return frame_; }
   // For a moment with nothing else to do.
-  void draw_ahead() { renderer_.draw_ahead(*root_, scale_); }
+  void draw_ahead();
 
   void press(Pointer pointer, int x, int y);
   void release(Pointer pointer, int x, int y);
@@ -36,6 +36,7 @@ class Stage : public Camera {
 
   // The top left of the display at any scale.
   Bitmap picture(const PixelRect& size, double scale);
+  void get_ready() override { photo_soon_ = true; }
   std::vector<std::uint8_t> take_jpeg(int width, int height, int quality) override;
 
  private:
@@ -44,6 +45,7 @@ class Stage : public Camera {
   Renderer renderer_;
   const Layer* root_ = nullptr;
   double scale_ = 1;
+  bool photo_soon_ = false;
   Bitmap frame_{display_width, display_height};
   std::vector<Sprite> painted_;  // only compared: the layers behind them may be gone
   std::optional<Sprite> overlay_;
