@@ -176,7 +176,10 @@ class SvgArtwork::Builder {
     if (!crop) return view_box_of(thumbnail);
     const Picture* picture = subject(crop.value(), place).layer->picture;
     if (!picture) throw ArtworkError(std::string(crop.value()) + " is not a single picture");
-    return artwork_.picture_file(picture->file).thumbnail;
+    const auto [x, y, width, height] = artwork_.picture_file(picture->file).thumbnail;
+    const double margin = thumbnail.attribute("data-margin").as_double();
+    return {x - width * margin, y - height * margin, width * (1 + 2 * margin),
+            height * (1 + 2 * margin)};
   }
 
   SvgArtwork& artwork_;
