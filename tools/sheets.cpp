@@ -109,7 +109,7 @@ class Studio {
   }
 
   void hair_and_lips(const CharacterProfile& doll) {
-    pose(doll);
+    pose(doll).del_1();
     for (int style = 1; style <= 6; ++style) {
       screen().hair(style);
       screen().hair(style + 6);
