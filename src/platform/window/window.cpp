@@ -157,6 +157,7 @@ void Window::point(Stage::Pointer pointer, bool down, double x, double y) {
   const auto frame_y =
       static_cast<int>(std::floor((y * size_.y - place_.y) * frame.height / place_.h));
   if (down) {
+    if (notice_) notice_ends_ = clock_time();  // out of the way of the player's next move
     stage_.press(pointer, frame_x, frame_y);
   } else {
     stage_.release(pointer, frame_x, frame_y);
