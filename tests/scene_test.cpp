@@ -118,7 +118,7 @@ TEST(BrokenArtwork, IsReportedWithTheDollAndThePath) {
       {"vannet/screen", "face.svg#brows", "face.svg#bows",
        "Vannet: art/vannet/face.svg has nothing called bows"},
       {"vannet/screen", "lips/2.svg", "lips/9.svg", "Vannet: art/vannet/lips/9.svg is missing"},
-      {"shared/board", R"(data-buttons="skin_color")", R"(data-buttons="x")",
+      {"common/board", R"(data-buttons="skin_color")", R"(data-buttons="x")",
        "Vannet: the artwork has no layer brd.skin_color_1"},
   };
   for (const auto& fault : faults) {

@@ -49,7 +49,7 @@ Notice::Notice(const SaveOutcome& outcome)
 
 Sprite Notice::draw(SvgArtwork& artwork, double scale) const {
   const Picture& plate =
-      artwork.picture("art/shared/interface/notice.svg", saved ? "saved" : "failed");
+      artwork.picture("art/common/interface/notice.svg", saved ? "saved" : "failed");
   const auto pixels = [scale](double length) {
     return static_cast<int>(std::ceil(length * scale));
   };

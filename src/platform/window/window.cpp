@@ -75,7 +75,7 @@ Window::Window(SvgArtwork& artwork, Stage& stage, Application& application, Time
                                display_width, display_height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  set_icon(window_.get(), artwork_.picture("art/shared/interface/icon.svg"));
+  set_icon(window_.get(), artwork_.picture("art/common/interface/icon.svg"));
   timer_.advance_to(clock_time());
 }
 
