@@ -32,6 +32,8 @@ class RunningGame {
   void close();
   // The part `area` of the window, or nothing if it does not have one.
   Bitmap screenshot(const PixelRect& area);
+  // Its X window, once it has appeared.
+  unsigned long window();
 
   std::filesystem::path proc() const { return "/proc/" + std::to_string(process_); }
   std::string sound() const { return contents(output_.path / "sound"); }
@@ -40,8 +42,6 @@ class RunningGame {
   int exit_code();
 
  private:
-  unsigned long window();
-
   ScratchFolder output_;
   pid_t process_;
   unsigned long window_ = 0;
