@@ -7,5 +7,5 @@ if [[ -z ${SDL_VIDEODRIVER:-} && -z ${DISPLAY:-} && ! (-n ${WAYLAND_DISPLAY:-} &
   echo "There is no display to open the game's window on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
   exit 1
 fi
-tools/build.sh release quillora
-exec build/release/quillora
+tools/build.sh play quillora
+exec build/play/quillora
