@@ -23,7 +23,7 @@ constexpr std::string_view own_prefix = ".quillora-";
 // Far longer than a save takes: what is older was left by a game that was killed.
 constexpr std::time_t abandoned_after = 10 * 60;  // seconds
 // Larger numbers are left alone, so that the next one cannot overflow.
-constexpr std::uint64_t highest_number = 1'000'000'000'000'000;
+constexpr std::uint64_t largest_number = 1'000'000'000'000'000;
 
 [[noreturn]] void fail(int error = errno) {
   throw std::system_error(error, std::generic_category());
@@ -38,17 +38,17 @@ class PhotoCategory : public std::error_category {
   }
 };
 
-// A file of ours that a game which is still running holds a lock on, or that is recent.
-bool in_use(const fs::path& path) {
+// A draft or a claim that a killed game left: old, and locked by no game that is running.
+bool abandoned(const fs::path& path) {
   struct stat status {};
-  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return true;
-  if (std::time(nullptr) - status.st_mtime < abandoned_after) return true;
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if (std::time(nullptr) - status.st_mtime < abandoned_after) return false;
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (descriptor < 0) return true;
+  if (descriptor < 0) return false;
   // Where the file system has no locks, the age alone decides.
   const bool locked = flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   close(descriptor);
-  return locked;
+  return !locked;
 }
 
 // 1 for `stem` + `extension`, n for `stem`-n`extension`, and 0 for any other name.
@@ -62,7 +62,7 @@ std::uint64_t number_in(std::string_view name, std::string_view stem, std::strin
   if (name.size() < 2 || name.front() != '-') return 0;
   std::uint64_t number = 0;
   const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
-  return error == std::errc() && end == name.data() + name.size() && number <= highest_number
+  return error == std::errc() && end == name.data() + name.size() && number <= largest_number
              ? number
              : 0;
 }
@@ -77,7 +77,7 @@ std::uint64_t survey(const fs::path& folder, const fs::path& offered) {
        entry.increment(error)) {
     const std::string name = entry->path().filename();
     if (name.starts_with(own_prefix)) {
-      if (!in_use(entry->path())) unlink(entry->path().c_str());
+      if (abandoned(entry->path())) unlink(entry->path().c_str());
     } else {
       highest = std::max(highest, number_in(name, stem, extension));
     }

@@ -43,8 +43,8 @@ class PicturesFolder : public FileSaver {
  public:
   // Called on the saving thread.
   using Report = std::function<void(const SaveOutcome&)>;
-  // How a finished file takes its name. Folders that allow neither a rename that replaces nothing
-  // nor links take `by_claim`, which the tests also ask for.
+  // How a finished file takes its name. `best` falls back on a claim where a folder allows neither
+  // a rename that replaces nothing nor links; `by_claim` goes straight to it, as the tests need.
   enum class Naming { best, by_claim };
 
   PicturesFolder(std::optional<std::filesystem::path> folder, Report report,
