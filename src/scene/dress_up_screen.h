@@ -166,9 +166,8 @@ class DressUpScreen : public Layer {
   Layer& music_on = at("music_on");
   Layer& music_stop = at("music_stop");
   Layer& start = at("start");
-  std::shared_ptr<const FileSave> fr;  // the latest photo
-  bool muz;                            // muted
-  double myTransform = 1;              // the volume this screen last asked for
+  bool muz;                // muted
+  double myTransform = 1;  // the volume this screen last asked for
 
   Doll doll{*this, profile};
   std::vector<Layer*> backdrops = numbered("backs.backs", 4);

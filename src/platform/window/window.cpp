@@ -103,7 +103,27 @@ void Window::show(Notice notice) {
   notice_ = std::move(notice);
 }
 
+void Window::post(std::function<void()> work) {
+  {
+    const std::scoped_lock lock(posted_mutex_);
+    posted_.push_back(std::move(work));
+  }
+  SDL_Event wake{};
+  wake.type = posted_event_;
+  SDL_PushEvent(&wake);
+}
+
+void Window::run_posted() {
+  std::vector<std::function<void()>> work;
+  {
+    const std::scoped_lock lock(posted_mutex_);
+    work.swap(posted_);
+  }
+  for (const auto& job : work) job();
+}
+
 void Window::handle(const SDL_Event& event) {
+  if (event.type == posted_event_) return run_posted();
   switch (event.type) {
     case SDL_QUIT:
       return application_.exit();

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/handle.h"
@@ -24,6 +27,8 @@ class Window {
   void step();
 
   void show(Notice notice);
+  // From any thread: runs `work` on the event thread, waking it if it sleeps.
+  void post(std::function<void()> work);
 
  private:
   static constexpr Timer::Time never = Timer::Time::max();
@@ -35,6 +40,7 @@ class Window {
   };
 
   void handle(const SDL_Event& event);
+  void run_posted();
   void handle(const SDL_WindowEvent& event);
   // `x` and `y` run from 0 to 1 across the window.
   void point(Stage::Pointer pointer, bool down, double x, double y);
@@ -54,6 +60,9 @@ class Window {
   Timer::Time rescale_at_ = never;
   std::optional<Notice> notice_;
   Timer::Time notice_ends_ = never;
+  const Uint32 posted_event_ = SDL_RegisterEvents(1);
+  std::mutex posted_mutex_;
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace quillora
