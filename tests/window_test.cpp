@@ -154,6 +154,17 @@ TEST_F(RealWindow, TapsLandRightAtAnySize) {
   }
 }
 
+// The window's size and the tap come in together, as when a window manager resizes it on a click.
+TEST_F(RealWindow, ATapLandsByTheSizeOfTheWindowWhenItIsPressed) {
+  start();
+  game->pause();
+  game->xdotool("windowsize --sync W 1000 1200");
+  origin = {0, 300};
+  play({"a6"});
+  game->resume();
+  EXPECT_TRUE(shows_twin());
+}
+
 TEST_F(RealWindow, IgnoresDragsAndOtherButtonsAndOutlastsAStormOfClicks) {
   start();
   play({"start"});

@@ -34,11 +34,20 @@ class Window {
     ~Video();
   };
 
+  // Where the display lies in a window of one size.
+  struct Fit {
+    SDL_Point points{};  // the window's size, in the units of its events
+    SDL_Point pixels{};
+    SDL_Rect place{};  // of the display, in pixels
+  };
+
   void handle(const SDL_Event& event);
   void handle(const SDL_WindowEvent& event);
-  // `x` and `y` run from 0 to 1 across the window.
-  void point(Stage::Pointer pointer, bool down, double x, double y);
-  void fit(const SDL_Surface& surface);
+  // `at` is in the window's points.
+  void point(Stage::Pointer pointer, bool down, SDL_FPoint at);
+  // Taps that follow a new size in the queue land by it, since it is what the player sees next.
+  void fit(SDL_Point points, SDL_Point pixels);
+  void rescale();
   void present();
   int time_to_sleep() const;
 
@@ -48,8 +57,7 @@ class Window {
   Timer& timer_;
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
-  SDL_Point size_{};  // of the window, in pixels
-  SDL_Rect place_{};  // of the display within it
+  Fit fit_;
   bool exposed_ = true;
   Timer::Time rescale_at_ = never;
   std::optional<Notice> notice_;
