@@ -165,6 +165,17 @@ TEST_F(RealWindow, ATapLandsByTheSizeOfTheWindowWhenItIsPressed) {
   EXPECT_TRUE(shows_twin());
 }
 
+TEST_F(RealWindow, ATapOnTheNoticeOnlyPutsItAway) {
+  start();
+  play({"start", "main_buttons.ok"});
+  const SaveOutcome saved{home.path / "Pictures/Vannet.jpg", {}};
+  ASSERT_TRUE(photo_shows(saved));
+  const Spot shoes = twin.aim("body.shoes.shoes_1").value();
+  ASSERT_TRUE(Notice(saved).draw(twin.artwork, 1).covers(shoes.x, shoes.y));
+  game->click(shoes);
+  EXPECT_TRUE(shows_twin()) << "the tap went through to the shoes";
+}
+
 TEST_F(RealWindow, IgnoresDragsAndOtherButtonsAndOutlastsAStormOfClicks) {
   start();
   play({"start"});

@@ -177,12 +177,21 @@ void Window::point(Stage::Pointer pointer, bool down, SDL_FPoint at) {
       std::floor((at.x * fit_.pixels.x / fit_.points.x - place.x) * frame.width / place.w));
   const auto y = static_cast<int>(
       std::floor((at.y * fit_.pixels.y / fit_.points.y - place.y) * frame.height / place.h));
-  if (down) {
-    if (notice_) notice_ends_ = clock_time();  // out of the way of the player's next move
-    stage_.press(pointer, x, y);
-  } else {
-    stage_.release(pointer, x, y);
+  if (!down) {
+    if (dismissing_.erase(pointer) == 0) stage_.release(pointer, x, y);
+    return;
   }
+  if (notice_) notice_ends_ = clock_time();  // out of the way of the player's next move
+  if (on_notice(x, y)) {
+    dismissing_.insert(pointer);
+  } else {
+    stage_.press(pointer, x, y);
+  }
+}
+
+bool Window::on_notice(int x, int y) const {
+  const std::optional<Sprite>& plate = stage_.overlay();
+  return notice_ && plate && plate->covers(x, y);
 }
 
 void Window::fit(SDL_Point points, SDL_Point pixels) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <set>
 
 #include "platform/application.h"
 #include "platform/handle.h"
@@ -45,6 +46,7 @@ class Window {
   void handle(const SDL_WindowEvent& event);
   // `at` is in the window's points.
   void point(Stage::Pointer pointer, bool down, SDL_FPoint at);
+  bool on_notice(int x, int y) const;
   // Taps that follow a new size in the queue land by it, since it is what the player sees next.
   void fit(SDL_Point points, SDL_Point pixels);
   void rescale();
@@ -62,6 +64,7 @@ class Window {
   Timer::Time rescale_at_ = never;
   std::optional<Notice> notice_;
   Timer::Time notice_ends_ = never;
+  std::set<Stage::Pointer> dismissing_;  // pressed on the notice, so their release goes nowhere
 };
 
 }  // namespace quillora
