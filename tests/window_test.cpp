@@ -1,5 +1,7 @@
 // These need an X display of 3840 x 2160 to themselves; ctest gives them one.
 
+#include <thread>
+
 #include "platform/window/window_platform.h"
 #include "running_game.h"
 #include "support.h"
@@ -202,13 +204,26 @@ TEST(NoDisplay, IsOneLineAndAFailure) {
 struct PhoneEvents : testing::Test, WindowPlatform {
   PhoneEvents() { stage.show(game); }
 
-  void send(
-      Uint32 type, const std::function<void(SDL_Event&)>& fill = [](SDL_Event&) {}) {
+  static void push(Uint32 type, const std::function<void(SDL_Event&)>& fill) {
     SDL_Event event{};
     event.type = type;
     fill(event);
     SDL_PushEvent(&event);
+  }
+
+  void send(
+      Uint32 type, const std::function<void(SDL_Event&)>& fill = [](SDL_Event&) {}) {
+    push(type, fill);
     window.step();
+  }
+
+  static void push_tap(Spot spot) {
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+      push(type, [&](SDL_Event& event) {
+        event.tfinger.x = static_cast<float>(spot.x) / display_width;
+        event.tfinger.y = static_cast<float>(spot.y) / display_height;
+      });
+    }
   }
 
   Quillora game{services()};
@@ -230,6 +245,19 @@ TEST_F(PhoneEvents, OneTouchIsOneTap) {
       event.button.y = spot.y;
     });
   }
+  EXPECT_TRUE(game.screen().muted());
+}
+
+// In a storm of taps, the game answers the latest and lets go of those it could not answer in time.
+TEST_F(PhoneEvents, ATapThatWaitedTooLongIsLetGo) {
+  const Spot spot = HeadlessGame().aim("music_on").value();
+  push_tap(spot);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  window.step();
+  EXPECT_FALSE(game.screen().muted());
+
+  push_tap(spot);
+  window.step();
   EXPECT_TRUE(game.screen().muted());
 }
 

@@ -17,6 +17,9 @@ constexpr Stage::Pointer mouse = std::numeric_limits<Stage::Pointer>::min();
 constexpr int icon_size = 128;
 // While the window is being dragged to a new size, the old frame is stretched to fit.
 constexpr auto resize_rest = 100ms;
+// A press that waits longer for its turn is let go: in a storm of taps that come faster than the
+// game can answer them, it keeps up with the latest instead of answering each one ever later.
+constexpr auto patience = 500ms;
 
 bool is_set(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -24,6 +27,15 @@ bool is_set(const char* variable) {
 }
 
 Timer::Time clock_time() { return Timer::Time(SDL_GetTicks64()); }
+
+// An event's time is when it joined SDL's queue, which the loop tops up at every event, so it is a
+// backlog that makes a press stale, not a moment when the whole game was busy.
+bool is_stale_press(const SDL_Event& event) {
+  if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_FINGERDOWN) return false;
+  // Event times are the low 32 bits of the clock, and this difference stays right as they wrap.
+  const Uint32 waited = static_cast<Uint32>(SDL_GetTicks64()) - event.common.timestamp;
+  return waited > patience.count();
+}
 
 bool operator==(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
 
@@ -121,6 +133,7 @@ void Window::show(Notice notice) {
 }
 
 void Window::handle(const SDL_Event& event) {
+  if (is_stale_press(event)) return;
   switch (event.type) {
     case SDL_QUIT:
       return application_.exit();
