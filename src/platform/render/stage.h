@@ -24,6 +24,7 @@ class Stage : public Camera {
   double scale() const { return scale_; }
   // Drawn over the frame, but no part of the scene: it takes no taps and is in no picture.
   void set_overlay(std::optional<Sprite> overlay) { overlay_ = std::move(overlay); }
+  const std::optional<Sprite>& overlay() const { return overlay_; }
 
   // Repaints what has changed since the last call, and returns that area.
   PixelRect update();
