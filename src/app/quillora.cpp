@@ -17,7 +17,7 @@ Quillora::Quillora(const Platform& services)
       platform.application.listen({[this] { handleActivate(); }, [this] { handleDeactivate(); },
                                    [this](Key key) { handleKeys(key); }});
   platform.adverts.initialise("1");
-  platform.timer.repeat(advert_period, [this] { Inter(); });
+  advert_timer = platform.timer.repeat(advert_period, [this] { Inter(); });
   for (const CharacterProfile& doll : profiles) {
     at(doll.button).on_click = [this, &doll] { click_a(doll); };
   }
