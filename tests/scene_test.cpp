@@ -107,6 +107,16 @@ TEST_F(Scene, RepaintsOnlyWhatChanged) {
   EXPECT_EQ(stage.update(), (PixelRect{200, 0, 300, 100}));
 }
 
+// Whether a scheme of as many slots as `slot` counts can be written.
+template <std::size_t... slot>
+constexpr bool scheme_builds(std::index_sequence<slot...>) {
+  using S = DressUpScreen;
+  return requires(S::ShuffleSlot one) { S::ShuffleScheme{{((void)slot, one)...}}; };
+}
+static_assert(scheme_builds(std::make_index_sequence<23>()));
+static_assert(!scheme_builds(std::make_index_sequence<22>()), "a short scheme compiles");
+static_assert(!scheme_builds(std::make_index_sequence<24>()), "a long scheme compiles");
+
 TEST(BrokenArtwork, IsReportedWithTheDollAndThePath) {
   const struct {
     std::string file, from, to, report;

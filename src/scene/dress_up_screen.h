@@ -24,11 +24,17 @@ class DressUpScreen : public Layer {
  public:
   using Family = void (DressUpScreen::*)(int);
 
-  // A shuffle slot calls one of `count` members of a family, from `first` on.
+  // A shuffle slot calls one of `count` members of a family, from `first` on. No slot can be
+  // empty, so neither a scheme of the wrong length nor a slot of no members compiles.
   struct ShuffleSlot {
+    consteval ShuffleSlot(Family family, int members, int from = 1)
+        : setter(family), count(members), first(from) {
+      if (count < 1) throw "a shuffle slot with nothing to choose from";
+    }
+
     Family setter;
     int count;
-    int first = 1;
+    int first;
   };
   using ShuffleScheme = std::array<ShuffleSlot, 23>;
 
