@@ -43,7 +43,7 @@ struct Scene : testing::Test {
   std::string tap(Spot spot) { return drag(spot, spot); }
 
   SvgArtwork artwork{small_artwork};
-  Layer root = artwork.build("Test", "small");
+  Layer root = artwork.build("Test", "small", [](int) { return Tint{}; });
   Stage stage{small_artwork};
   std::string clicks;
 };

@@ -10,7 +10,7 @@ const CharacterProfile& first_doll = profiles[4];
 }  // namespace
 
 Quillora::Quillora(const Platform& services)
-    : Layer(services.artwork.build("Quillora", "common/launcher")),
+    : Layer(services.artwork.build("Quillora", "common/launcher", &DressUpScreen::swatch)),
       platform(services),
       ad1(QUILLORA_AD_UNIT_ID) {
   registration =

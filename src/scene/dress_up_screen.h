@@ -67,6 +67,7 @@ class DressUpScreen : public Layer {
   void accs_n_visible(int accessory);
 
   // board/
+  static Tint swatch(int entry);  // what the swatches of the artwork show
   void main_tab(BoardGroup group);
   void group_visible(BoardGroup group);
   void group_invisible(BoardGroup group);
