@@ -158,7 +158,6 @@ class DressUpScreen : public Layer {
 
   void show_finished_view(bool finished);
   void show_music_pair();
-  void set_volume(double volume);
 
   void run(const ShuffleScheme& scheme);
   auto getRandomElementOf(const std::ranges::random_access_range auto& list);
@@ -175,7 +174,6 @@ class DressUpScreen : public Layer {
   Layer& start = at("start");
   std::shared_ptr<const FileSave> fr;  // the latest photo
   bool muz;                            // muted
-  double myTransform = 1;              // the volume this screen last asked for
 
   Doll doll{*this, profile};
   std::vector<Layer*> backdrops = numbered("backs.backs", 4);
