@@ -71,8 +71,9 @@ TEST(Driver, KeepsShotsBeneathItsFolderAndRepliesShort) {
   EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / stray));
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 
-  const std::string word(1'000'000, '7');
-  for (const std::string& line : {"wait " + word, "tap brd." + word, word, "shot ../" + word}) {
+  const std::string word(100'000, '7');
+  for (const std::string& line : {"wait " + word, "tap brd." + word, word, "shot ../" + word,
+                                  "draws" + std::string(1'000'000, ' ') + '0'}) {
     const std::string reply = drive(game, line);
     EXPECT_THAT(reply, StartsWith("error: ")) << reply.substr(0, 80);
     EXPECT_LE(reply.size(), 250u) << reply.substr(0, 80);

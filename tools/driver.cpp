@@ -18,6 +18,7 @@ constexpr double longest_wait = 3'600'000;  // an hour, in which 51 adverts fall
 constexpr double largest_shot = 8;
 constexpr std::size_t longest_quote = 40;
 constexpr std::size_t longest_reason = 200;
+constexpr std::size_t longest_line = 1'000'000;  // room for many thousand draws
 
 // No more of a word than a reply needs to show which it was.
 std::string quote(std::string_view word) {
@@ -119,6 +120,8 @@ std::string carry_out(HeadlessGame& game, const std::string& command, const Word
 }  // namespace
 
 std::string drive(HeadlessGame& game, const std::string& line) try {
+  // Not copied word by word, which would hold several copies of a line.
+  if (line.size() > longest_line) throw std::invalid_argument("the line is too long");
   std::istringstream in(line);
   std::string command;
   if (!(in >> command)) throw std::invalid_argument("no command");
