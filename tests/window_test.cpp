@@ -270,7 +270,7 @@ TEST_F(PhoneEvents, TheTimerWakesAnIdleGameInTheBackgroundAndBackExits) {
 
   // With no events left, only the timer can end a step.
   int ticks = 0;
-  timer.repeat(Timer::Time(100), [&] { ++ticks; });
+  const auto ticking = timer.repeat(Timer::Time(100), [&] { ++ticks; });
   for (int wakes = 0; ticks < 3 && wakes < 50; ++wakes) window.step();
   EXPECT_GE(ticks, 3);
   EXPECT_LT(ticks, 300) << "it slept on until the advert was due";
