@@ -67,6 +67,7 @@ TEST(Launcher, RequestsAnAdvertEvery70SecondsWithThePlaceholderInTheBackground) 
   game.play("a2");
   game.timer.advance_to(70s);
   game.application.deactivate();
+  game.timer.advance_to(140s);
   game.timer.advance_to(210s);
   game.application.activate();
   game.timer.advance_to(280s);
@@ -74,12 +75,80 @@ TEST(Launcher, RequestsAnAdvertEvery70SecondsWithThePlaceholderInTheBackground) 
               ElementsAre(QUILLORA_AD_UNIT_ID, "1", "1", QUILLORA_AD_UNIT_ID));
 }
 
-TEST(Launcher, OnlyTheBackKeyExits) {
+TEST(Launcher, AfterAStallRequestsOneAdvertAndThenOneEvery70Seconds) {
   HeadlessGame game;
+  game.timer.advance_to(70'001ms);
+  game.timer.advance_to(220s);  // stopped for 150 s
+  EXPECT_EQ(game.adverts.requests.size(), 2u);
+  game.timer.advance_to(289'999ms);
+  EXPECT_EQ(game.adverts.requests.size(), 2u);
+  game.timer.advance_to(290s);
+  EXPECT_EQ(game.adverts.requests.size(), 3u);
+}
+
+TEST(Launcher, TheBackKeyEndsTheAppOnceThoughLauncherAndScreenBothAsk) {
+  HeadlessGame game;
+  int endings = 0;
+  game.application.on_exit([&] { ++endings; });
   game.application.key_down(Key::other);
   EXPECT_FALSE(game.application.exited());
   game.application.key_down(Key::back);
+  game.application.key_down(Key::back);
   EXPECT_TRUE(game.application.exited());
+  EXPECT_EQ(endings, 1);
+}
+
+// Each adds its letter to the log on every event.
+Application::Handlers logging(std::string& log, char letter) {
+  return {[&log, letter] { log += letter; }, [&log, letter] { log += letter; },
+          [&log, letter](Key) { log += letter; }};
+}
+
+TEST(Application, HandlersMayListenAndStopListeningDuringAnEvent) {
+  Application application;
+  std::string log;
+  std::vector<Application::Registration> held(2);
+  held[0] = application.listen({[&] {
+                                  log += 'a';
+                                  held[1].reset();  // b, which has not heard it yet
+                                  // Enough to move the list in memory.
+                                  for (int i = 0; i < 20; ++i)
+                                    held.push_back(application.listen(logging(log, 'n')));
+                                },
+                                [&] { held.clear(); }, [](Key) {}});
+  held[1] = application.listen(logging(log, 'b'));
+
+  application.activate();
+  EXPECT_EQ(log, "a") << "b had gone, and those that it added hear the next event";
+  log.clear();
+  application.key_down(Key::other);
+  EXPECT_EQ(log, std::string(20, 'n'));
+  log.clear();
+  application.deactivate();  // drops everyone, a itself first
+  application.key_down(Key::other);
+  EXPECT_EQ(log, "");
+}
+
+TEST(Timer, CallbacksMayRegisterAndDropCallbacksWhileItRuns) {
+  Timer timer;
+  std::string log;
+  std::vector<Timer::Registration> held(1);
+  held[0] = timer.repeat(10ms, [&] {
+    log += 'a';
+    held[0].reset();  // itself
+    for (int i = 0; i < 20; ++i) held.push_back(timer.repeat(10ms, [&] { log += 'n'; }));
+  });
+
+  timer.advance_to(10ms);
+  EXPECT_EQ(log, "a");
+  EXPECT_EQ(timer.next_due(), 20ms);
+  log.clear();
+  timer.advance_to(20ms);
+  EXPECT_EQ(log, std::string(20, 'n'));
+  held.clear();
+  timer.advance_to(40ms);
+  EXPECT_EQ(log, std::string(20, 'n')) << "no callback outlives its registration";
+  EXPECT_EQ(timer.next_due(), Timer::Time::max());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class Monkey : HeadlessGame {
       active_ = below(2);
       active_ ? application.activate() : application.deactivate();
     } else if (choice < 132) {
-      timer.advance_to(timer.now() + Timer::Time(below(100'000)));
+      wait(Timer::Time(below(100'000)));
     } else if (choice < 152) {
       answer_or_change_permission();
     } else if (choice < 202) {

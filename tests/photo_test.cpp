@@ -43,5 +43,57 @@ TEST_F(Photo, AFailedRequestChangesNothingAndMayStillBeAnswered) {
   EXPECT_THAT(files.names, ElementsAre("Vannet.jpg"));
 }
 
+// Whatever goes wrong in the renderer or the encoder is told, and the photo gives nothing.
+TEST_F(Photo, ThatCannotBeEncodedIsReportedAndNothing) {
+  int reports = 0;
+  stage.on_failed_photo([&] { ++reports; });
+  EXPECT_EQ(stage.take_jpeg(900, 600, 101), std::nullopt);
+  EXPECT_EQ(reports, 1);
+  EXPECT_NE(stage.take_jpeg(900, 600, 100), std::nullopt);
+  EXPECT_EQ(reports, 1);
+}
+
+struct NoCamera : Camera {
+  void get_ready() override {}
+  std::optional<std::vector<std::uint8_t>> take_jpeg(int, int, int) override {
+    return std::nullopt;
+  }
+};
+
+// A game whose camera cannot take a picture.
+struct BrokenCamera : testing::Test, HeadlessPlatform {
+  BrokenCamera() {
+    stage.show(game);
+    screen().start_();
+    screen().main_ok();
+  }
+  DressUpScreen& screen() const { return game.screen(); }
+
+  NoCamera camera;
+  Quillora game{{artwork, application, audio, timer, camera, files, adverts, random}};
+};
+
+TEST_F(BrokenCamera, GivesTheButtonsBackAndSavesNothing) {
+  const auto state = [&] {
+    Snapshot layers;
+    for_each_named(screen(), [&](const std::string& path, const Layer& layer) {
+      layers[path] = {layer.visible, layer.tint, layer.frame, layer.scale, layer.x};
+    });
+    return layers;
+  };
+  for (const bool granted : {true, false}) {
+    files.granted = granted;
+    for (const bool muted : {false, true}) {
+      if (muted) screen().music_on_();
+      const Snapshot before = state();
+      screen().photo();
+      EXPECT_EQ(state(), before) << granted << muted;
+      if (muted) screen().music_stop_();
+    }
+  }
+  EXPECT_THAT(files.names, IsEmpty());
+  EXPECT_THAT(files.waiting, IsEmpty());
+}
+
 }  // namespace
 }  // namespace quillora

@@ -43,7 +43,7 @@ struct Scene : testing::Test {
   std::string tap(Spot spot) { return drag(spot, spot); }
 
   SvgArtwork artwork{small_artwork};
-  Layer root = artwork.build("Test", "small");
+  Layer root = artwork.build("Test", "small", [](int) { return Tint{}; });
   Stage stage{small_artwork};
   std::string clicks;
 };
@@ -106,6 +106,16 @@ TEST_F(Scene, RepaintsOnlyWhatChanged) {
   root.at("frames").tint = {1, 2, 3};
   EXPECT_EQ(stage.update(), (PixelRect{200, 0, 300, 100}));
 }
+
+// Whether a scheme of as many slots as `slot` counts can be written.
+template <std::size_t... slot>
+constexpr bool scheme_builds(std::index_sequence<slot...>) {
+  using S = DressUpScreen;
+  return requires(S::ShuffleSlot one) { S::ShuffleScheme{{((void)slot, one)...}}; };
+}
+static_assert(scheme_builds(std::make_index_sequence<23>()));
+static_assert(!scheme_builds(std::make_index_sequence<22>()), "a short scheme compiles");
+static_assert(!scheme_builds(std::make_index_sequence<24>()), "a long scheme compiles");
 
 TEST(BrokenArtwork, IsReportedWithTheDollAndThePath) {
   const struct {

@@ -1,5 +1,7 @@
 // These need an X display of 3840 x 2160 to themselves; ctest gives them one.
 
+#include <thread>
+
 #include "platform/window/window_platform.h"
 #include "running_game.h"
 #include "support.h"
@@ -154,6 +156,28 @@ TEST_F(RealWindow, TapsLandRightAtAnySize) {
   }
 }
 
+// The window's size and the tap come in together, as when a window manager resizes it on a click.
+TEST_F(RealWindow, ATapLandsByTheSizeOfTheWindowWhenItIsPressed) {
+  start();
+  game->pause();
+  game->xdotool("windowsize --sync W 1000 1200");
+  origin = {0, 300};
+  play({"a6"});
+  game->resume();
+  EXPECT_TRUE(shows_twin());
+}
+
+TEST_F(RealWindow, ATapOnTheNoticeOnlyPutsItAway) {
+  start();
+  play({"start", "main_buttons.ok"});
+  const SaveOutcome saved{home.path / "Pictures/Vannet.jpg", {}};
+  ASSERT_TRUE(photo_shows(saved));
+  const Spot shoes = twin.aim("body.shoes.shoes_1").value();
+  ASSERT_TRUE(Notice(saved).draw(twin.artwork, 1).covers(shoes.x, shoes.y));
+  game->click(shoes);
+  EXPECT_TRUE(shows_twin()) << "the tap went through to the shoes";
+}
+
 TEST_F(RealWindow, IgnoresDragsAndOtherButtonsAndOutlastsAStormOfClicks) {
   start();
   play({"start"});
@@ -180,13 +204,26 @@ TEST(NoDisplay, IsOneLineAndAFailure) {
 struct PhoneEvents : testing::Test, WindowPlatform {
   PhoneEvents() { stage.show(game); }
 
-  void send(
-      Uint32 type, const std::function<void(SDL_Event&)>& fill = [](SDL_Event&) {}) {
+  static void push(Uint32 type, const std::function<void(SDL_Event&)>& fill) {
     SDL_Event event{};
     event.type = type;
     fill(event);
     SDL_PushEvent(&event);
+  }
+
+  void send(
+      Uint32 type, const std::function<void(SDL_Event&)>& fill = [](SDL_Event&) {}) {
+    push(type, fill);
     window.step();
+  }
+
+  static void push_tap(Spot spot) {
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+      push(type, [&](SDL_Event& event) {
+        event.tfinger.x = static_cast<float>(spot.x) / display_width;
+        event.tfinger.y = static_cast<float>(spot.y) / display_height;
+      });
+    }
   }
 
   Quillora game{services()};
@@ -211,6 +248,19 @@ TEST_F(PhoneEvents, OneTouchIsOneTap) {
   EXPECT_TRUE(game.screen().muted());
 }
 
+// In a storm of taps, the game answers the latest and lets go of those it could not answer in time.
+TEST_F(PhoneEvents, ATapThatWaitedTooLongIsLetGo) {
+  const Spot spot = HeadlessGame().aim("music_on").value();
+  push_tap(spot);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  window.step();
+  EXPECT_FALSE(game.screen().muted());
+
+  push_tap(spot);
+  window.step();
+  EXPECT_TRUE(game.screen().muted());
+}
+
 TEST_F(PhoneEvents, TheTimerWakesAnIdleGameInTheBackgroundAndBackExits) {
   std::string log;
   const auto registration =
@@ -220,7 +270,7 @@ TEST_F(PhoneEvents, TheTimerWakesAnIdleGameInTheBackgroundAndBackExits) {
 
   // With no events left, only the timer can end a step.
   int ticks = 0;
-  timer.repeat(Timer::Time(100), [&] { ++ticks; });
+  const auto ticking = timer.repeat(Timer::Time(100), [&] { ++ticks; });
   for (int wakes = 0; ticks < 3 && wakes < 50; ++wakes) window.step();
   EXPECT_GE(ticks, 3);
   EXPECT_LT(ticks, 300) << "it slept on until the advert was due";

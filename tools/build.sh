@@ -25,5 +25,14 @@ else
   echo "This is not Debian: the build needs the equivalents of packages.txt."
 fi
 
-[[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+# CMake refuses a cache made in another folder, as in a clone that was moved or renamed since.
+cache=build/$1/CMakeCache.txt
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$cache"; }
+if [[ -f $cache ]] &&
+  ! [[ $(cached CMAKE_HOME_DIRECTORY) -ef . && $(cached CMAKE_CACHEFILE_DIR) -ef build/$1 ]]; then
+  echo "build/$1 was set up in another folder: setting it up afresh."
+  rm -rf "build/$1"
+fi
+# Configured again when the presets change, so that their settings reach a build set up before.
+[[ build/$1/build.ninja -nt CMakePresets.json ]] || cmake --preset "$1"
 cmake --build --preset "$1" --target "${2:-all}"

@@ -57,6 +57,12 @@ void HeadlessGame::play(std::string_view paths) {
   }
 }
 
+void HeadlessGame::wait(Timer::Time time) {
+  const Timer::Time end = timer.now() + time;
+  while (timer.next_due() <= end) timer.advance_to(timer.next_due());
+  timer.advance_to(end);
+}
+
 std::set<const Layer*> layers_in(const Layer& root) {
   std::set<const Layer*> layers{&root};
   for (const auto& child : root.children) layers.merge(layers_in(*child));

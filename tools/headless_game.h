@@ -32,6 +32,9 @@ struct HeadlessGame : HeadlessPlatform {
   std::optional<Spot> tap(std::string_view path);
   // Taps each of the paths, which spaces separate. Throws if one is out of reach.
   void play(std::string_view paths);
+  // As the clock of a running game moves, so that every period that falls due is called: one
+  // `advance_to` to the end would be a stall.
+  void wait(Timer::Time time);
 
   Bitmap shot(double scale = 1) { return stage.picture(display_at(scale), scale); }
 

@@ -110,6 +110,10 @@ void RunningGame::close() {
   XFlush(display());
 }
 
+void RunningGame::pause() { kill(process_, SIGSTOP); }
+
+void RunningGame::resume() { kill(process_, SIGCONT); }
+
 Bitmap RunningGame::screenshot(const PixelRect& area) {
   XImage* image = XGetImage(display(), window(), area.left, area.top, area.width(), area.height(),
                             AllPlanes, ZPixmap);

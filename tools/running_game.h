@@ -30,6 +30,9 @@ class RunningGame {
   void xdotool(const std::string& commands);
   void click(Spot spot);
   void close();
+  // What reaches a paused game while it waits comes to it in one batch when it resumes.
+  void pause();
+  void resume();
   // The part `area` of the window, or nothing if it does not have one.
   Bitmap screenshot(const PixelRect& area);
   // Its X window, once it has appeared.

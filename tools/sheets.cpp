@@ -50,6 +50,7 @@ class Studio {
     backdrops(doll);
     shuffles(doll);
     interface(doll);
+    combinations(doll);
   }
 
   void line_up() {
@@ -132,6 +133,36 @@ class Studio {
       snap(photo);
     }
     save(doll.name + "-backdrops", 2);
+  }
+
+  // Every pair that a player can put together, a row for each of the first.
+  void combinations(const CharacterProfile& doll) {
+    const auto grid = [&](const std::string& name, auto&& first, auto&& second) {
+      pose(doll);
+      for (int row = 1; row <= 6; ++row) {
+        for (int column = 1; column <= 6; ++column) {
+          screen().del_1();
+          first(row);
+          second(column);
+          snap(figure);
+        }
+      }
+      save(doll.name + '-' + name, 6);
+    };
+    const auto wear = [&](const char* items) {
+      return [this, items](int n) { click("brd." + member_name(items, n)); };
+    };
+    const auto hairstyle = [this](int style) {
+      screen().hair(style);
+      screen().hair(style + 6);
+    };
+    grid(
+        "fronts-backs", [this](int front) { screen().hair(front); },
+        [this](int back) { screen().hair(back + 6); });
+    grid("tops-bottoms", wear("dress_1"), wear("dress_2"));
+    grid("dresses-tops", wear("dress_3"), wear("dress_1"));
+    grid("dresses-bottoms", wear("dress_3"), wear("dress_2"));
+    grid("accessories-hair", wear("accs"), hairstyle);
   }
 
   void shuffles(const CharacterProfile& doll) {

@@ -10,14 +10,14 @@ const CharacterProfile& first_doll = profiles[4];
 }  // namespace
 
 Quillora::Quillora(const Platform& services)
-    : Layer(services.artwork.build("Quillora", "common/launcher")),
+    : Layer(services.artwork.build("Quillora", "common/launcher", &DressUpScreen::swatch)),
       platform(services),
       ad1(QUILLORA_AD_UNIT_ID) {
   registration =
       platform.application.listen({[this] { handleActivate(); }, [this] { handleDeactivate(); },
                                    [this](Key key) { handleKeys(key); }});
   platform.adverts.initialise("1");
-  platform.timer.repeat(advert_period, [this] { Inter(); });
+  advert_timer = platform.timer.repeat(advert_period, [this] { Inter(); });
   for (const CharacterProfile& doll : profiles) {
     at(doll.button).on_click = [this, &doll] { click_a(doll); };
   }

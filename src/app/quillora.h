@@ -33,6 +33,7 @@ class Quillora : public Layer {
   const std::string ad2 = "1";       // stands in for it in the background
   std::string ad = ad1;              // the one the next request carries
   Application::Registration registration;
+  Timer::Registration advert_timer;
 };
 
 }  // namespace quillora

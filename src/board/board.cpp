@@ -72,6 +72,8 @@ void DressUpScreen::wire_board() {
   }
 }
 
+Tint DressUpScreen::swatch(int entry) { return Palette::entry(entry); }
+
 void DressUpScreen::main_tab(BoardGroup group) {
   for (BoardGroup other : std::views::keys(board_groups)) group_invisible(other);
   group_visible(group);

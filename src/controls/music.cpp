@@ -5,19 +5,19 @@ namespace quillora {
 // Each button is named for what it shows, so a tap on `music_on` mutes.
 void DressUpScreen::music_on_() {
   muz = true;
-  set_volume(0);
+  platform.audio.set_volume(0);
   show_music_pair();
 }
 
 void DressUpScreen::music_stop_() {
   muz = false;
-  set_volume(1);
+  platform.audio.set_volume(1);
   show_music_pair();
 }
 
-void DressUpScreen::handleActivate() { set_volume(music_on.visible ? 1 : 0); }
+void DressUpScreen::handleActivate() { platform.audio.set_volume(music_on.visible ? 1 : 0); }
 
-void DressUpScreen::handleDeactivate() { set_volume(0); }
+void DressUpScreen::handleDeactivate() { platform.audio.set_volume(0); }
 
 void DressUpScreen::handleKeys(Key key) {
   if (key == Key::back) platform.application.exit();
@@ -26,11 +26,6 @@ void DressUpScreen::handleKeys(Key key) {
 void DressUpScreen::show_music_pair() {
   music_on.visible = !muz;
   music_stop.visible = muz;
-}
-
-void DressUpScreen::set_volume(double volume) {
-  myTransform = volume;
-  platform.audio.set_volume(myTransform);
 }
 
 }  // namespace quillora

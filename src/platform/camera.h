@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quillora {
@@ -11,8 +12,10 @@ class Camera {
 
   // A hint that a picture may soon be taken.
   virtual void get_ready() = 0;
-  // The top left of the display as its layers stand now, at scale 1, over white.
-  virtual std::vector<std::uint8_t> take_jpeg(int width, int height, int quality) = 0;
+  // The top left of the display as its layers stand now, at scale 1, over white. Never throws:
+  // a picture that cannot be taken is nothing, and telling the player is the camera's business.
+  virtual std::optional<std::vector<std::uint8_t>> take_jpeg(int width, int height,
+                                                             int quality) = 0;
 };
 
 }  // namespace quillora

@@ -6,7 +6,7 @@ namespace quillora {
 
 DressUpScreen::DressUpScreen(const CharacterProfile& character, const Platform& services,
                              bool muted)
-    : Layer(services.artwork.build(character.name, character.drawing)),
+    : Layer(services.artwork.build(character.name, character.drawing, &swatch)),
       profile(character),
       platform(services),
       muz(muted) {

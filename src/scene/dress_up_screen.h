@@ -24,11 +24,17 @@ class DressUpScreen : public Layer {
  public:
   using Family = void (DressUpScreen::*)(int);
 
-  // A shuffle slot calls one of `count` members of a family, from `first` on.
+  // A shuffle slot calls one of `count` members of a family, from `first` on. No slot can be
+  // empty, so neither a scheme of the wrong length nor a slot of no members compiles.
   struct ShuffleSlot {
+    consteval ShuffleSlot(Family family, int members, int from = 1)
+        : setter(family), count(members), first(from) {
+      if (count < 1) throw "a shuffle slot with nothing to choose from";
+    }
+
     Family setter;
     int count;
-    int first = 1;
+    int first;
   };
   using ShuffleScheme = std::array<ShuffleSlot, 23>;
 
@@ -61,6 +67,7 @@ class DressUpScreen : public Layer {
   void accs_n_visible(int accessory);
 
   // board/
+  static Tint swatch(int entry);  // what the swatches of the artwork show
   void main_tab(BoardGroup group);
   void group_visible(BoardGroup group);
   void group_invisible(BoardGroup group);
@@ -151,7 +158,6 @@ class DressUpScreen : public Layer {
 
   void show_finished_view(bool finished);
   void show_music_pair();
-  void set_volume(double volume);
 
   void run(const ShuffleScheme& scheme);
   auto getRandomElementOf(const std::ranges::random_access_range auto& list);
@@ -166,9 +172,7 @@ class DressUpScreen : public Layer {
   Layer& music_on = at("music_on");
   Layer& music_stop = at("music_stop");
   Layer& start = at("start");
-  std::shared_ptr<const FileSave> fr;  // the latest photo
-  bool muz;                            // muted
-  double myTransform = 1;              // the volume this screen last asked for
+  bool muz;  // muted
 
   Doll doll{*this, profile};
   std::vector<Layer*> backdrops = numbered("backs.backs", 4);

@@ -18,7 +18,8 @@ struct WardrobeSlot {
 
   // As an item button puts it on.
   void pick(int item);
-  // As the shuffle puts it on: nothing is layered.
+  // As the shuffle puts it on: an additive slot adds it, and any other slot shows it alone, even
+  // a layerable bottom.
   void set(int item);
   void take_off(int item);
   void take_all_off();

@@ -79,8 +79,13 @@ Bitmap Stage::picture(const PixelRect& size, double scale) {
   return bitmap;
 }
 
-std::vector<std::uint8_t> Stage::take_jpeg(int width, int height, int quality) {
-  return encode_jpeg(picture({0, 0, width, height}, 1), quality);
+std::optional<std::vector<std::uint8_t>> Stage::take_jpeg(int width, int height, int quality) {
+  try {
+    return encode_jpeg(picture({0, 0, width, height}, 1), quality);
+  } catch (const std::exception&) {
+    if (failed_photo_) failed_photo_();
+    return std::nullopt;
+  }
 }
 
 const Layer* Stage::clickable_at(int x, int y) {

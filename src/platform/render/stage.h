@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -23,6 +24,7 @@ class Stage : public Camera {
   double scale() const { return scale_; }
   // Drawn over the frame, but no part of the scene: it takes no taps and is in no picture.
   void set_overlay(std::optional<Sprite> overlay) { overlay_ = std::move(overlay); }
+  const std::optional<Sprite>& overlay() const { return overlay_; }
 
   // Repaints what has changed since the last call, and returns that area.
   PixelRect update();
@@ -37,7 +39,9 @@ class Stage : public Camera {
   // The top left of the display at any scale.
   Bitmap picture(const PixelRect& size, double scale);
   void get_ready() override { photo_soon_ = true; }
-  std::vector<std::uint8_t> take_jpeg(int width, int height, int quality) override;
+  std::optional<std::vector<std::uint8_t>> take_jpeg(int width, int height, int quality) override;
+  // Called when a picture cannot be drawn or encoded.
+  void on_failed_photo(std::function<void()> report) { failed_photo_ = std::move(report); }
 
  private:
   const Layer* clickable_at(int x, int y);
@@ -50,6 +54,7 @@ class Stage : public Camera {
   std::vector<Sprite> painted_;  // only compared: the layers behind them may be gone
   std::optional<Sprite> overlay_;
   std::map<Pointer, std::uintptr_t> pressed_;
+  std::function<void()> failed_photo_;
 };
 
 // The sprite that takes a tap at this point, if any.

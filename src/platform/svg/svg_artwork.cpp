@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "board/palette.h"
 #include "platform/svg/attributes.h"
 #include "platform/words.h"
 
@@ -50,7 +49,7 @@ Layer& open_viewport(Layer& layer, pugi::xml_node element, const Rect& view) {
 
 class SvgArtwork::Builder {
  public:
-  explicit Builder(SvgArtwork& artwork) : artwork_(artwork) {}
+  Builder(SvgArtwork& artwork, SwatchTint swatch) : artwork_(artwork), swatch_(swatch) {}
 
   // Where in the artwork an element stands.
   struct Context {
@@ -111,7 +110,7 @@ class SvgArtwork::Builder {
     layer.visible = layer.in_frame || element.attribute("display").value() != std::string("none");
     apply_transform(layer, element.attribute("transform").value());
     if (const std::string_view tint = element.attribute("data-tint").value(); !tint.empty()) {
-      context.tint = layer.tint = tint == "swatch" ? Palette::entry(context.number) : tint_of(tint);
+      context.tint = layer.tint = tint == "swatch" ? swatch_(context.number) : tint_of(tint);
     }
 
     if (const auto step = layer.in_frame ? std::to_string(layer.in_frame) : layer.name;
@@ -183,16 +182,18 @@ class SvgArtwork::Builder {
   }
 
   SvgArtwork& artwork_;
+  SwatchTint swatch_;
   std::map<std::pair<std::string, std::string>, std::string> files_;  // by referring file and href
   std::map<std::string, Subject> subjects_;                           // by path and by id
   std::vector<Thumbnail> thumbnails_;
 };
 
-Layer SvgArtwork::build(const std::string& name, const std::string& drawing) try {
+Layer SvgArtwork::build(const std::string& name, const std::string& drawing,
+                        SwatchTint swatch) try {
   const std::string file = "art/" + drawing + std::string(layers_suffix);
   Layer root;
   root.name = name;
-  Builder builder(*this);
+  Builder builder(*this, swatch);
   builder.add_children(root, layers_file(file), {file});
   builder.fill_thumbnails();
   return root;

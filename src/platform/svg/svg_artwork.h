@@ -15,7 +15,7 @@ class SvgArtwork : public Artwork {
  public:
   explicit SvgArtwork(AssetReader read = asset) : read_(std::move(read)) {}
 
-  Layer build(const std::string& name, const std::string& drawing) override;
+  Layer build(const std::string& name, const std::string& drawing, SwatchTint swatch) override;
 
   const Picture& picture(const std::string& file, const std::string& id = "");
 

@@ -17,6 +17,9 @@ constexpr Stage::Pointer mouse = std::numeric_limits<Stage::Pointer>::min();
 constexpr int icon_size = 128;
 // While the window is being dragged to a new size, the old frame is stretched to fit.
 constexpr auto resize_rest = 100ms;
+// A press that waits longer for its turn is let go: in a storm of taps that come faster than the
+// game can answer them, it keeps up with the latest instead of answering each one ever later.
+constexpr auto patience = 500ms;
 
 bool is_set(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -24,6 +27,32 @@ bool is_set(const char* variable) {
 }
 
 Timer::Time clock_time() { return Timer::Time(SDL_GetTicks64()); }
+
+// An event's time is when it joined SDL's queue, which the loop tops up at every event, so it is a
+// backlog that makes a press stale, not a moment when the whole game was busy.
+bool is_stale_press(const SDL_Event& event) {
+  if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_FINGERDOWN) return false;
+  // Event times are the low 32 bits of the clock, and this difference stays right as they wrap.
+  const Uint32 waited = static_cast<Uint32>(SDL_GetTicks64()) - event.common.timestamp;
+  return waited > patience.count();
+}
+
+bool operator==(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
+
+// A dense screen has more pixels than points, in the same ratio at any size.
+SDL_Point in_pixels(SDL_Window* window, SDL_Point points) {
+  SDL_Point now{}, pixels{};
+  SDL_GetWindowSize(window, &now.x, &now.y);
+  SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);
+  if (now.x <= 0 || now.y <= 0) return points;
+  return {points.x * pixels.x / now.x, points.y * pixels.y / now.y};
+}
+
+// A whole percentage, which keeps the edges of the backdrop and the rail on pixels.
+double scale_for(SDL_Point pixels) {
+  const int percent = std::min(100 * pixels.x / display_width, 100 * pixels.y / display_height);
+  return std::max(percent, 1) / 100.0;
+}
 
 // Borrows the pixels, which SDL only reads.
 Surface surface_of(const Bitmap& bitmap, Uint32 format) {
@@ -103,7 +132,28 @@ void Window::show(Notice notice) {
   notice_ = std::move(notice);
 }
 
+void Window::post(std::function<void()> work) {
+  {
+    const std::scoped_lock lock(posted_mutex_);
+    posted_.push_back(std::move(work));
+  }
+  SDL_Event wake{};
+  wake.type = posted_event_;
+  SDL_PushEvent(&wake);
+}
+
+void Window::run_posted() {
+  std::vector<std::function<void()>> work;
+  {
+    const std::scoped_lock lock(posted_mutex_);
+    work.swap(posted_);
+  }
+  for (const auto& job : work) job();
+}
+
 void Window::handle(const SDL_Event& event) {
+  if (event.type == posted_event_) return run_posted();
+  if (is_stale_press(event)) return;
   switch (event.type) {
     case SDL_QUIT:
       return application_.exit();
@@ -121,15 +171,16 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
-      SDL_Point points;  // larger than pixels on a dense screen
-      SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-      return point(mouse, event.type == SDL_MOUSEBUTTONDOWN, (event.button.x + 0.5) / points.x,
-                   (event.button.y + 0.5) / points.y);
+      return point(
+          mouse, event.type == SDL_MOUSEBUTTONDOWN,
+          {static_cast<float>(event.button.x) + 0.5F, static_cast<float>(event.button.y) + 0.5F});
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-      return point(event.tfinger.fingerId, event.type == SDL_FINGERDOWN, event.tfinger.x,
-                   event.tfinger.y);
+      // A touch runs from 0 to 1 across the window.
+      return point(event.tfinger.fingerId, event.type == SDL_FINGERDOWN,
+                   {event.tfinger.x * static_cast<float>(fit_.points.x),
+                    event.tfinger.y * static_cast<float>(fit_.points.y)});
   }
 }
 
@@ -145,63 +196,78 @@ void Window::handle(const SDL_WindowEvent& event) {
       if (SDL_GetKeyboardFocus() == window_.get()) application_.activate();
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      fit({event.data1, event.data2}, in_pixels(window_.get(), {event.data1, event.data2}));
+      [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
       exposed_ = true;
   }
 }
 
-void Window::point(Stage::Pointer pointer, bool down, double x, double y) {
+void Window::point(Stage::Pointer pointer, bool down, SDL_FPoint at) {
   const Bitmap& frame = stage_.frame();
-  const auto frame_x =
-      static_cast<int>(std::floor((x * size_.x - place_.x) * frame.width / place_.w));
-  const auto frame_y =
-      static_cast<int>(std::floor((y * size_.y - place_.y) * frame.height / place_.h));
-  if (down) {
-    if (notice_) notice_ends_ = clock_time();  // out of the way of the player's next move
-    stage_.press(pointer, frame_x, frame_y);
+  const SDL_Rect& place = fit_.place;
+  const auto x = static_cast<int>(
+      std::floor((at.x * fit_.pixels.x / fit_.points.x - place.x) * frame.width / place.w));
+  const auto y = static_cast<int>(
+      std::floor((at.y * fit_.pixels.y / fit_.points.y - place.y) * frame.height / place.h));
+  if (!down) {
+    if (dismissing_.erase(pointer) == 0) stage_.release(pointer, x, y);
+    return;
+  }
+  if (notice_) notice_ends_ = clock_time();  // out of the way of the player's next move
+  if (on_notice(x, y)) {
+    dismissing_.insert(pointer);
   } else {
-    stage_.release(pointer, frame_x, frame_y);
+    stage_.press(pointer, x, y);
   }
 }
 
-// The scale is a whole percentage, which keeps the edges of the backdrop and the rail on pixels.
-void Window::fit(const SDL_Surface& surface) {
-  const int percent = std::min(100 * surface.w / display_width, 100 * surface.h / display_height);
-  const double scale = std::max(percent, 1) / 100.0;
-  if (surface.w != size_.x || surface.h != size_.y) {
-    const bool first = SDL_RectEmpty(&place_);
-    rescale_at_ = clock_time() + (first ? 0ms : resize_rest);
-    size_ = {surface.w, surface.h};
-    const PixelRect display = display_at(scale);
-    place_ = {(size_.x - display.width()) / 2, (size_.y - display.height()) / 2, display.width(),
-              display.height()};
-    exposed_ = true;
-  }
-  if (clock_time() >= rescale_at_) {
-    rescale_at_ = never;
-    stage_.set_scale(scale);
-    if (notice_) stage_.set_overlay(notice_->draw(artwork_, scale));
-    malloc_trim(0);  // a large window's rasters would otherwise stay with the process
-  }
+bool Window::on_notice(int x, int y) const {
+  const std::optional<Sprite>& plate = stage_.overlay();
+  return notice_ && plate && plate->covers(x, y);
+}
+
+void Window::fit(SDL_Point points, SDL_Point pixels) {
+  if (points == fit_.points && pixels == fit_.pixels) return;
+  const bool first = fit_.points == SDL_Point{};
+  rescale_at_ = clock_time() + (first ? 0ms : resize_rest);
+  const PixelRect display = display_at(scale_for(pixels));
+  fit_ = {points,
+          pixels,
+          {(pixels.x - display.width()) / 2, (pixels.y - display.height()) / 2, display.width(),
+           display.height()}};
+  exposed_ = true;
+}
+
+void Window::rescale() {
+  if (clock_time() < rescale_at_) return;
+  rescale_at_ = never;
+  const double scale = scale_for(fit_.pixels);
+  stage_.set_scale(scale);
+  if (notice_) stage_.set_overlay(notice_->draw(artwork_, scale));
+  malloc_trim(0);  // a large window's rasters would otherwise stay with the process
 }
 
 void Window::present() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface)
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  fit(*surface);
+  SDL_Point points{};
+  SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+  fit(points, {surface->w, surface->h});
+  rescale();
 
   const PixelRect changed = stage_.update();
   if (changed.empty() && !exposed_) return;
   const Surface frame = surface_of(stage_.frame(), SDL_PIXELFORMAT_RGB888);
-  if (std::exchange(exposed_, false) || frame->w != place_.w) {
-    SDL_Rect to = place_;
+  if (std::exchange(exposed_, false) || frame->w != fit_.place.w) {
+    SDL_Rect to = fit_.place;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x1c, 0x10, 0x22));
     SDL_BlitScaled(frame.get(), nullptr, surface, &to);
     SDL_UpdateWindowSurface(window_.get());
   } else {
     const SDL_Rect from{changed.left, changed.top, changed.width(), changed.height()};
-    SDL_Rect to{from.x + place_.x, from.y + place_.y, from.w, from.h};
+    SDL_Rect to{from.x + fit_.place.x, from.y + fit_.place.y, from.w, from.h};
     SDL_BlitSurface(frame.get(), &from, surface, &to);
     SDL_UpdateWindowSurfaceRects(window_.get(), &to, 1);
   }

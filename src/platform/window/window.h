@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/handle.h"
@@ -24,6 +28,8 @@ class Window {
   void step();
 
   void show(Notice notice);
+  // From any thread: runs `work` on the event thread, waking it if it sleeps.
+  void post(std::function<void()> work);
 
  private:
   static constexpr Timer::Time never = Timer::Time::max();
@@ -34,11 +40,22 @@ class Window {
     ~Video();
   };
 
+  // Where the display lies in a window of one size.
+  struct Fit {
+    SDL_Point points{};  // the window's size, in the units of its events
+    SDL_Point pixels{};
+    SDL_Rect place{};  // of the display, in pixels
+  };
+
   void handle(const SDL_Event& event);
+  void run_posted();
   void handle(const SDL_WindowEvent& event);
-  // `x` and `y` run from 0 to 1 across the window.
-  void point(Stage::Pointer pointer, bool down, double x, double y);
-  void fit(const SDL_Surface& surface);
+  // `at` is in the window's points.
+  void point(Stage::Pointer pointer, bool down, SDL_FPoint at);
+  bool on_notice(int x, int y) const;
+  // Taps that follow a new size in the queue land by it, since it is what the player sees next.
+  void fit(SDL_Point points, SDL_Point pixels);
+  void rescale();
   void present();
   int time_to_sleep() const;
 
@@ -48,12 +65,15 @@ class Window {
   Timer& timer_;
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
-  SDL_Point size_{};  // of the window, in pixels
-  SDL_Rect place_{};  // of the display within it
+  Fit fit_;
   bool exposed_ = true;
   Timer::Time rescale_at_ = never;
   std::optional<Notice> notice_;
   Timer::Time notice_ends_ = never;
+  const Uint32 posted_event_ = SDL_RegisterEvents(1);
+  std::mutex posted_mutex_;
+  std::vector<std::function<void()>> posted_;
+  std::set<Stage::Pointer> dismissing_;  // pressed on the notice, so their release goes nowhere
 };
 
 }  // namespace quillora

@@ -11,6 +11,10 @@ namespace quillora {
 
 // The services that a player gets.
 struct WindowPlatform {
+  WindowPlatform() {
+    stage.on_failed_photo([this] { window.show(Notice({{}, PhotoError::not_taken})); });
+  }
+
   Platform services() {
     return {artwork, application, audio, timer, stage, pictures, adverts, random};
   }
@@ -21,8 +25,10 @@ struct WindowPlatform {
   Timer timer;
   Window window{artwork, stage, application, timer};
   SdlAudio audio;
-  PicturesFolder pictures{users_pictures_folder(),
-                          [this](const SaveOutcome& outcome) { window.show(Notice(outcome)); }};
+  // It outlives the game and finishes its saves before the window goes.
+  PicturesFolder pictures{users_pictures_folder(), [this](const SaveOutcome& outcome) {
+                            window.post([this, outcome] { window.show(Notice(outcome)); });
+                          }};
   NoAdverts adverts;
   SystemRandom random;
 };
