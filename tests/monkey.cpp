@@ -50,6 +50,7 @@ class Monkey : HeadlessGame {
       tap_at(anywhere());
     }
     if (below(8) == 0) stage.update();
+    if (below(16) == 0) stage.draw_ahead();  // the workers draw on while the monkey plays
   }
 
   void check() {

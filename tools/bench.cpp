@@ -44,7 +44,10 @@ struct Player {
 
   // Untimed without `samples`.
   void tap(const std::string& path, Samples* samples = nullptr) {
-    if (pauses) game.stage.draw_ahead();
+    if (pauses) {
+      game.stage.draw_ahead();
+      game.stage.wait_for_workers();
+    }
     const Spot spot = game.aim(path).value();
     const auto action = [&] {
       game.tap_at(spot);

@@ -18,7 +18,8 @@ struct Spot {
 
 // The whole game without a window, played by tapping layers.
 struct HeadlessGame : HeadlessPlatform {
-  explicit HeadlessGame(const AssetReader& read = asset) : HeadlessPlatform(read) {
+  explicit HeadlessGame(const AssetReader& read = asset, int workers = default_workers())
+      : HeadlessPlatform(read, workers) {
     stage.show(launcher);
   }
 

@@ -31,14 +31,18 @@ void Quillora::click_a(const CharacterProfile& doll) {
 
 void Quillora::open(const CharacterProfile& doll) {
   platform.audio.play(doll.track, music_loops);
-
-  // The volume outlasts a screen, so the next one has to open in the matching look.
-  auto next = std::make_unique<DressUpScreen>(doll, platform, current && current->muted());
-  next->x = 450;
-  next->y = 300;
+  auto next = fresh_screen(doll);
   current = next.get();
   main.children.clear();
   main.add(std::move(next));
+}
+
+std::unique_ptr<DressUpScreen> Quillora::fresh_screen(const CharacterProfile& doll) const {
+  // The volume outlasts a screen, so the next one has to open in the matching look.
+  auto screen = std::make_unique<DressUpScreen>(doll, platform, current && current->muted());
+  screen->x = 450;
+  screen->y = 300;
+  return screen;
 }
 
 void Quillora::Inter() { platform.adverts.load_interstitial(ad, true); }

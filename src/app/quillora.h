@@ -16,6 +16,8 @@ class Quillora : public Layer {
   Quillora(Quillora&&) = delete;  // the bindings point at it
 
   DressUpScreen& screen() const { return *current; }
+  // The screen that the doll's button would open now, placed as it would be, though not shown.
+  std::unique_ptr<DressUpScreen> fresh_screen(const CharacterProfile& doll) const;
 
   void click_a(const CharacterProfile& doll);
   void Inter();  // requests an interstitial advert

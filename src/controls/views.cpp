@@ -19,7 +19,7 @@ ZoomStep step_below(ZoomStep scale) {
 
 void zoom(Layer& doll, ZoomStep scale) {
   doll.scale = scale;
-  doll.next_scale = step_above(scale);
+  doll.next_scales = {step_below(scale), step_above(scale)};
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ DressUpScreen::DressUpScreen(const CharacterProfile& character, const Platform& 
   main_buttons.visible = brd.visible = false;
   main_buttons.shown_soon = brd.shown_soon = true;
   body.scale = zoom_steps.back();
-  body.next_scale = zoom_steps.front();
+  body.next_scales = {zoom_steps.front()};
   show_music_pair();
 }
 

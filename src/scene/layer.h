@@ -44,7 +44,7 @@ struct Layer {
 
   // What a tap may soon ask for, so that it can be drawn while the player is still looking.
   bool shown_soon = false;
-  std::optional<double> next_scale;
+  std::vector<double> next_scales;
 
   int in_frame = 0;  // drawn only while the parent shows this frame; 0 for every frame
   const Picture* picture = nullptr;

@@ -72,7 +72,8 @@ struct QueuedRandom : SystemRandom {
 
 // The real artwork, renderer and hit test, with the rest of the world recorded or scripted.
 struct HeadlessPlatform {
-  explicit HeadlessPlatform(const AssetReader& read = asset) : artwork(read), stage(read) {}
+  explicit HeadlessPlatform(const AssetReader& read = asset, int workers = default_workers())
+      : artwork(read), stage(read, workers) {}
 
   Platform services() {
     return {artwork, application, audio, timer, stage, files, adverts, random};

@@ -19,7 +19,25 @@ class LruCache {
     return &found->second->value;
   }
 
+  // Without counting as a use.
+  const Value* peek(const Key& key) const {
+    const auto found = index_.find(key);
+    return found == index_.end() ? nullptr : &found->second->value;
+  }
+
+  // Calls `visit(key, value)` in the order of the keys from `from`, until it returns false.
+  void visit_from(const Key& from, auto visit) const {
+    for (auto at = index_.lower_bound(from); at != index_.end(); ++at) {
+      if (!visit(at->first, at->second->value)) return;
+    }
+  }
+
   const Value& insert(const Key& key, Value value, std::size_t size) {
+    if (const auto old = index_.find(key); old != index_.end()) {
+      used_ -= old->second->size;
+      entries_.erase(old->second);
+      index_.erase(old);
+    }
     for (used_ += size; used_ > budget_ && !entries_.empty(); entries_.pop_back()) {
       used_ -= entries_.back().size;
       index_.erase(entries_.back().key);
@@ -28,6 +46,8 @@ class LruCache {
     index_[key] = entries_.begin();
     return entries_.front().value;
   }
+
+  std::size_t budget() const { return budget_; }
 
  private:
   struct Entry {

@@ -142,6 +142,22 @@ void Raster::draw(Bitmap& target, int x, int y, const PixelRect& area, Tint tint
   }
 }
 
+Bitmap Raster::unpacked() const {
+  Bitmap bitmap(bounds_.width(), bounds_.height());
+  for (int y = bounds_.top; y < bounds_.bottom; ++y) {
+    Pixel* row = bitmap.row(y - bounds_.top) - bounds_.left;
+    for (const Run& run : runs_in(y)) {
+      const Pixel* source = &pixels_[run.first_pixel];
+      if (run.kind == Run::solid) {
+        std::fill(row + run.left, row + run.right, *source);
+      } else {
+        std::copy_n(source, run.right - run.left, row + run.left);
+      }
+    }
+  }
+  return bitmap;
+}
+
 std::span<const Raster::Run> Raster::runs_in(int y) const {
   return {runs_.data() + first_runs_[y - top_], runs_.data() + first_runs_[y - top_ + 1]};
 }

@@ -22,6 +22,8 @@ class Raster {
 
   // Draws it, moved by (x, y), on the part `area` of an opaque target.
   void draw(Bitmap& target, int x, int y, const PixelRect& area, Tint tint) const;
+  // Its pixels as they are, over nothing, from the top left of its bounds.
+  Bitmap unpacked() const;
 
  private:
   struct Run {

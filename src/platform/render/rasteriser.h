@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/assets/assets.h"
@@ -23,7 +25,10 @@ struct Placement {
   auto operator<=>(const Placement&) const = default;
 };
 
-// Turns SVG into pixels. A file is parsed when it is first drawn.
+// Turns SVG into pixels, on any number of threads at once. A file is parsed when it is first
+// drawn, and its one parsed copy is drawn by one thread at a time: librsvg keeps a document's
+// nodes behind reference counts that are not atomic, so a handle is never drawn from two threads
+// together, while different handles may be.
 class Rasteriser {
  public:
   explicit Rasteriser(AssetReader read = asset);
@@ -31,12 +36,17 @@ class Rasteriser {
   Bitmap draw(const Placement& placement);
 
  private:
-  using Document = Handle<RsvgHandle, g_object_unref>;
+  using Handle = quillora::Handle<RsvgHandle, g_object_unref>;
+  struct Document {
+    std::mutex drawing;  // held while it is parsed or drawn
+    Handle handle;
+  };
 
-  RsvgHandle* document(const std::string& file);
+  std::shared_ptr<Document> document(const std::string& file);
 
   AssetReader read_;
-  LruCache<std::string, Document> documents_;
+  std::mutex documents_lock_;
+  LruCache<std::string, std::shared_ptr<Document>> documents_;
 };
 
 }  // namespace quillora

@@ -1,18 +1,28 @@
 #include "platform/render/renderer.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <set>
 #include <utility>
 
 namespace quillora {
 namespace {
 
-constexpr double raster_budget_at_scale_1 = 18e6;
+constexpr double raster_budget_at_scale_1 = 20e6;
 constexpr Pixel white = 0xffffffff;
+// An area is painted in bands of at least this many pixels.
+constexpr std::ptrdiff_t band_pixels = 400'000;
+constexpr std::ptrdiff_t most_bands = 4;
 
 int nearest(double value) { return static_cast<int>(std::lround(value)); }
 
 std::size_t raster_budget(double scale) {
-  return static_cast<std::size_t>(raster_budget_at_scale_1 * std::max(1.0, scale * scale));
+  return static_cast<std::size_t>(raster_budget_at_scale_1 * std::max(1.0, std::pow(scale, 1.5)));
+}
+
+bool is_ready(const RasterPool::Result& result) {
+  return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -20,20 +30,34 @@ std::size_t raster_budget(double scale) {
 // A layer's coordinates. Every named layer is an anchor, drawn from the nearest whole pixel, so a
 // picture needs one raster wherever its layer goes and however many buttons share it.
 struct Renderer::Frame {
+  // Which layers it walks through, beyond those shown.
+  enum class Reach {
+    shown,
+    soon,         // and those shown soon
+    inside_soon,  // and everything inside those shown soon: other groups, other buttons
+    everything,   // and every layer and frame: each item that a tap can put on
+  };
+
   double scale;
   PixelRect clip;
-  bool ahead = false;  // follows the layers' hints
+  Reach reach = Reach::shown;
+  int next_scale = -1;  // which of the layers' next scales it takes, if any
+  bool revealed = false;
   double anchor_x = 0;
   double anchor_y = 0;
   double x = 0;  // from the anchor
   double y = 0;
   Tint tint{};
   const Layer* clickable = nullptr;
+  Swap swap{};
 
   void enter(const Layer& layer) {
     x += layer.x * scale;
     y += layer.y * scale;
-    scale *= ahead ? layer.next_scale.value_or(layer.scale) : layer.scale;
+    const auto& next = layer.next_scales;
+    scale *= next_scale >= 0 && !next.empty()
+                 ? next[std::min<std::size_t>(next_scale, next.size() - 1)]
+                 : layer.scale;
     if (!layer.name.empty()) {
       anchor_x += std::exchange(x, 0);
       anchor_y += std::exchange(y, 0);
@@ -41,6 +65,13 @@ struct Renderer::Frame {
     if (layer.tint != Tint{}) tint = layer.tint;
     if (layer.on_click) clickable = &layer;
     if (layer.clip) clip = clip & on_display(*layer.clip);
+    revealed =
+        revealed || reach == Reach::everything || (reach == Reach::inside_soon && layer.shown_soon);
+  }
+
+  bool shows(const Layer& parent, const Layer& child) const {
+    const bool shown = child.visible || revealed || (reach != Reach::shown && child.shown_soon);
+    return shown && (revealed || !child.in_frame || child.in_frame == parent.frame);
   }
 
   PixelRect on_display(const Rect& rect) const {
@@ -55,19 +86,95 @@ PixelRect display_at(double scale) {
   return {0, 0, nearest(display_width * scale), nearest(display_height * scale)};
 }
 
-Renderer::Renderer(AssetReader read) : rasteriser_(std::move(read)), rasters_(raster_budget(1)) {}
+Renderer::Renderer(AssetReader read, int workers) : pool_(std::move(read), workers) {
+  prepare_for(1);
+}
 
-void Renderer::prepare_for(double scale) { rasters_ = decltype(rasters_)(raster_budget(scale)); }
+void Renderer::prepare_for(double scale) { pool_.reset(raster_budget(scale)); }
 
 std::vector<Sprite> Renderer::sprites(const Layer& root, double scale, const PixelRect& area) {
   std::vector<Sprite> result;
   collect(root, {scale, area}, result);
+  std::vector<RasterPool::Result> rasters;
+  for (const Sprite& sprite : result) {
+    if (sprite.placement.picture) rasters.push_back(pool_.ask(sprite.placement));
+  }
+  auto raster = rasters.begin();
+  for (Sprite& sprite : result) {
+    if (sprite.placement.picture) place(sprite, (raster++)->get());
+  }
+  std::erase_if(result, [](const Sprite& sprite) { return sprite.bounds.empty(); });
   return result;
 }
 
-void Renderer::draw_ahead(const Layer& root, double scale) {
-  std::vector<Sprite> unused;
-  collect(root, {scale, display_at(scale), true}, unused);
+std::optional<std::vector<Sprite>> Renderer::sprites_now(const Layer& root, double scale,
+                                                         const PixelRect& area) {
+  std::vector<Sprite> result;
+  collect(root, {scale, area}, result);
+  bool complete = true;
+  for (Sprite& sprite : result) {
+    if (!sprite.placement.picture) continue;
+    if (auto raster = pool_.find(sprite.placement)) {
+      place(sprite, std::move(raster));
+      continue;
+    }
+    if (const auto exact = pool_.ask(sprite.placement); is_ready(exact)) {
+      place(sprite, exact.get());
+    } else if (const auto likeness = pool_.ask_for_stand_in(sprite.placement);
+               likeness && is_ready(*likeness)) {
+      place(sprite, likeness->get(), true);
+    } else {
+      complete = false;
+    }
+  }
+  if (!complete) return {};
+  std::erase_if(result, [](const Sprite& sprite) { return sprite.bounds.empty(); });
+  return result;
+}
+
+std::vector<Sprite> Renderer::outlines(const Layer& root, double scale, const PixelRect& area,
+                                       Swap swap) {
+  std::vector<Sprite> result;
+  Frame frame{scale, area};
+  frame.swap = swap;
+  collect(root, frame, result);
+  for (Sprite& sprite : result) {
+    if (!sprite.placement.picture) continue;
+    if (auto raster = pool_.find(sprite.placement)) place(sprite, std::move(raster));
+  }
+  return result;
+}
+
+void Renderer::make_exact(Sprite& sprite) {
+  if (sprite.placement.picture && (!sprite.raster || sprite.stand_in)) {
+    place(sprite, pool_.ask(sprite.placement).get());
+  }
+}
+
+std::vector<Placement> Renderer::likely(const Layer& root, double scale, bool photo) {
+  using enum Frame::Reach;
+  std::vector<Frame> walks;
+  const PixelRect display = display_at(scale);
+  walks.push_back({scale, display});
+  // A photo is at scale 1 whatever the window's.
+  if (photo) walks.push_back({1, display_at(1)});
+  for (int next : {0, 1}) walks.push_back({scale, display, soon, next});
+  walks.push_back({scale, display, soon});
+  walks.push_back({scale, display, inside_soon});
+  walks.push_back({scale, display, everything});
+
+  std::vector<Placement> likely;
+  std::set<Placement> seen;
+  for (const Frame& walk : walks) {
+    std::vector<Sprite> found;
+    collect(root, walk, found);
+    for (const Sprite& sprite : found) {
+      if (sprite.placement.picture && seen.insert(sprite.placement).second) {
+        likely.push_back(sprite.placement);
+      }
+    }
+  }
+  return likely;
 }
 
 void Renderer::collect(const Layer& layer, Frame frame, std::vector<Sprite>& sprites) {
@@ -80,35 +187,51 @@ void Renderer::collect(const Layer& layer, Frame frame, std::vector<Sprite>& spr
     if (!shown.empty()) {
       sprite.x = nearest(frame.anchor_x);
       sprite.y = nearest(frame.anchor_y);
-      sprite.raster =
-          raster({layer.picture, frame.scale, frame.x, frame.y, shown.moved(-sprite.x, -sprite.y)});
-      sprite.bounds = sprite.raster->bounds().moved(sprite.x, sprite.y);
+      sprite.placement = {layer.picture, frame.scale, frame.x, frame.y,
+                          shown.moved(-sprite.x, -sprite.y)};
+      sprite.bounds = shown;
     }
   }
   if (!sprite.bounds.empty()) sprites.push_back(std::move(sprite));
 
   for (const auto& child : layer.children) {
-    const bool shown = child->visible || (frame.ahead && child->shown_soon);
-    if (shown && (!child->in_frame || child->in_frame == layer.frame)) {
-      collect(*child, frame, sprites);
-    }
+    const Layer& next = child.get() == frame.swap.shown ? *frame.swap.coming : *child;
+    if (frame.shows(layer, next)) collect(next, frame, sprites);
   }
 }
 
-std::shared_ptr<const Raster> Renderer::raster(const Placement& placement) {
-  if (const auto* known = rasters_.find(placement)) return *known;
-  const auto made = std::make_shared<const Raster>(rasteriser_.draw(placement), placement.crop.left,
-                                                   placement.crop.top);
-  return rasters_.insert(placement, made, made->bytes());
+void Renderer::place(Sprite& sprite, std::shared_ptr<const Raster> raster, bool stand_in) {
+  sprite.raster = std::move(raster);
+  sprite.stand_in = stand_in;
+  sprite.bounds = sprite.raster->bounds().moved(sprite.x, sprite.y);
 }
 
-void paint(std::span<const Sprite> sprites, Bitmap& target, const PixelRect& area) {
+void paint_band(std::span<const Sprite> sprites, Bitmap& target, const PixelRect& area) {
   for (int y = area.top; y < area.bottom; ++y) {
     std::fill_n(target.row(y) + area.left, area.width(), white);
   }
   for (const Sprite& sprite : sprites) {
     if (sprite.raster) sprite.raster->draw(target, sprite.x, sprite.y, area, sprite.tint);
   }
+}
+
+// A large area, such as a whole frame of a large window, is painted in bands on threads of their
+// own: the rows are apart, and the rasters are only read.
+void paint(std::span<const Sprite> sprites, Bitmap& target, const PixelRect& area) {
+  const auto pixels = static_cast<std::ptrdiff_t>(area.width()) * std::max(area.height(), 0);
+  const int bands =
+      static_cast<int>(std::clamp<std::ptrdiff_t>(pixels / band_pixels, 1, most_bands));
+  const auto band = [&](int n) {
+    return PixelRect{area.left, area.top + area.height() * n / bands, area.right,
+                     area.top + area.height() * (n + 1) / bands};
+  };
+  std::vector<std::future<void>> others;
+  for (int n = 1; n < bands; ++n) {
+    others.push_back(
+        std::async(std::launch::async, [&, n] { paint_band(sprites, target, band(n)); }));
+  }
+  paint_band(sprites, target, band(0));
+  for (std::future<void>& other : others) other.get();
 }
 
 }  // namespace quillora

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "platform/render/lru_cache.h"
-#include "platform/render/rasteriser.h"
+#include "platform/render/raster_pool.h"
 #include "platform/render/sprite.h"
 #include "scene/layer.h"
 
@@ -17,27 +17,51 @@ inline constexpr int display_height = 600;
 // The whole display, `scale` pixels to one of its own.
 PixelRect display_at(double scale);
 
-// Flattens a tree of layers into sprites, rasterising what it has not seen at that size.
+// One layer in place of another, as a tap may soon put it.
+struct Swap {
+  const Layer* shown = nullptr;
+  const Layer* coming = nullptr;
+};
+
+// Flattens a tree of layers into sprites, whose rasters a pool of workers draws.
 class Renderer {
  public:
-  explicit Renderer(AssetReader read = asset);
+  explicit Renderer(AssetReader read = asset, int workers = default_workers());
 
+  // Called on a worker when more of what was asked for is ready.
+  void on_ready(std::function<void()> wake) { pool_.on_ready(std::move(wake)); }
   // Forgets every raster and makes room for those of a display at `scale`.
   void prepare_for(double scale);
 
-  // Those inside `area`, bottom first.
+  // Those inside `area`, bottom first, each with its exact raster: it waits for what is still
+  // being drawn.
   std::vector<Sprite> sprites(const Layer& root, double scale, const PixelRect& area);
-  // Rasterises what the layers' hints say is coming.
-  void draw_ahead(const Layer& root, double scale);
+  // The same without waiting: a raster still being drawn is shown by a stand-in. Nothing if a
+  // picture has neither yet, so that no frame shows half of a change.
+  std::optional<std::vector<Sprite>> sprites_now(const Layer& root, double scale,
+                                                 const PixelRect& area);
+  // Those inside `area` as far as it knows them: a picture that is not drawn yet has no raster
+  // and the bounds of its crop.
+  std::vector<Sprite> outlines(const Layer& root, double scale, const PixelRect& area,
+                               Swap swap = {});
+  // Waits for the sprite's exact raster.
+  void make_exact(Sprite& sprite);
+
+  // What the layers' hints say may come, most likely first, and, if `photo`, a photo.
+  std::vector<Placement> likely(const Layer& root, double scale, bool photo);
+  bool queue(const std::vector<Placement>& placements, bool tell_when_done) {
+    return pool_.queue(placements, tell_when_done);
+  }
+  void later(std::function<void()> task) { pool_.later(std::move(task)); }
+  void wait_until_idle() { pool_.wait_until_idle(); }
 
  private:
   struct Frame;
 
   void collect(const Layer& layer, Frame frame, std::vector<Sprite>& sprites);
-  std::shared_ptr<const Raster> raster(const Placement& placement);
+  void place(Sprite& sprite, std::shared_ptr<const Raster> raster, bool stand_in = false);
 
-  Rasteriser rasteriser_;
-  LruCache<Placement, std::shared_ptr<const Raster>> rasters_;
+  RasterPool pool_;
 };
 
 // Paints `area` of the target anew: the sprites over white.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/render/raster.h"
+#include "platform/render/rasteriser.h"
 #include "scene/layer.h"
 
 namespace quillora {
@@ -16,6 +17,8 @@ struct Sprite {
   Tint tint{};
   const Layer* source = nullptr;
   const Layer* clickable = nullptr;  // the layer whose handler a tap on it runs, if any
+  Placement placement{};             // of a picture of the scene, which `raster` shows
+  bool stand_in = false;             // its raster is only a likeness, until the exact one is drawn
 
   bool covers(int at_x, int at_y) const {
     return bounds.contains(at_x, at_y) && (!raster || raster->covers(at_x - x, at_y - y));

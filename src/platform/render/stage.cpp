@@ -12,8 +12,18 @@ namespace {
 // Never followed: another finger's tap may destroy a pressed layer.
 std::uintptr_t identity(const Layer* layer) { return reinterpret_cast<std::uintptr_t>(layer); }
 
-bool look_alike(const Sprite& a, const Sprite& b) {
-  return a.raster == b.raster && a.bounds == b.bounds && a.tint == b.tint;
+// Every doll's start screen at scale 1, and fewer in a larger window.
+std::size_t foreseen_budget(double scale) {
+  return static_cast<std::size_t>(13e6 * std::max(1.0, scale));
+}
+
+bool look_alike(const Sprite& before, const Sprite& now) {
+  // A picture of a frame painted ahead: its raster is the one now drawn for that placement.
+  if (!before.raster && before.placement.picture) {
+    return before.placement == now.placement && before.x == now.x && before.y == now.y &&
+           before.tint == now.tint;
+  }
+  return before.raster == now.raster && before.bounds == now.bounds && before.tint == now.tint;
 }
 
 // The area of the sprites that only one of the lists holds, or holds in another order.
@@ -39,16 +49,30 @@ PixelRect difference(const std::vector<Sprite>& before, const std::vector<Sprite
 
 }  // namespace
 
+Stage::Stage(AssetReader read, int workers) : renderer_(std::move(read), workers) {
+  foreseen_->reset(foreseen_budget(scale_));
+}
+
+void Stage::go_live(std::function<void()> wake) {
+  live_ = true;
+  renderer_.on_ready(std::move(wake));
+}
+
 void Stage::set_scale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
+  plan_ = true;
   renderer_.prepare_for(scale);
+  foreseen_->reset(foreseen_budget(scale));
   painted_.clear();
   frame_ = Bitmap(display_at(scale).width(), display_at(scale).height());
 }
 
 PixelRect Stage::update() {
-  std::vector<Sprite> now = sprites();
+  std::optional<std::vector<Sprite>> shown =
+      live_ ? renderer_.sprites_now(*root_, scale_, frame_.bounds()) : sprites();
+  if (!shown) return show_foreseen();  // or else the rest of the change is on its way
+  std::vector<Sprite> now = std::move(*shown);
   if (overlay_) now.push_back(*overlay_);
   const PixelRect changed =
       painted_.empty() ? frame_.bounds() : difference(painted_, now) & frame_.bounds();
@@ -58,9 +82,57 @@ PixelRect Stage::update() {
 }
 
 void Stage::draw_ahead() {
-  renderer_.draw_ahead(*root_, scale_);
-  // A photo is at scale 1 whatever the window's.
-  if (std::exchange(photo_soon_, false)) renderer_.sprites(*root_, 1, display_at(1));
+  if (std::exchange(plan_, false)) {
+    next_foreseen_ = 0;
+    foreseeing_ = live_ && foresight_;
+  } else if (!foreseeing_) {
+    return;
+  }
+  std::vector<Placement> likely = renderer_.likely(*root_, scale_, photo_soon_);
+  foreseeing_ = foreseeing_ && foresee_next(likely);
+  // If even that is more than the cache holds, the rest will not fit either.
+  if (!renderer_.queue(likely, foreseeing_)) foreseeing_ = false;
+}
+
+// Adds the rasters of the next frame foreseen, or, once they are drawn, has it painted. False when
+// every frame is painted.
+bool Stage::foresee_next(std::vector<Placement>& likely) {
+  for (;; ++next_foreseen_) {
+    const Coming coming = foresight_(next_foreseen_);
+    if (!coming.layer || foreseen_->full()) return false;
+    std::vector<Sprite> look =
+        renderer_.outlines(*root_, scale_, frame_.bounds(), {coming.shown, coming.layer.get()});
+    ForeseenFrames::Look key = ForeseenFrames::look_of(look);
+    if (foreseen_->holds(key)) continue;
+    const auto drawn = [](const Sprite& sprite) {
+      return sprite.raster || !sprite.placement.picture;
+    };
+    if (!std::ranges::all_of(look, drawn)) {
+      for (const Sprite& sprite : look) {
+        if (!drawn(sprite)) likely.push_back(sprite.placement);
+      }
+      return true;
+    }
+    renderer_.later(
+        [frames = foreseen_, key = std::move(key), look = std::move(look), size = frame_.bounds()] {
+          Bitmap frame(size.width(), size.height());
+          paint(look, frame, size);
+          frames->store(key, std::move(frame));
+        });
+    ++next_foreseen_;
+    return true;
+  }
+}
+
+// A tap brought a frame painted ahead: it is shown while its rasters are drawn again.
+PixelRect Stage::show_foreseen() {
+  if (overlay_) return {};
+  std::vector<Sprite> look = renderer_.outlines(*root_, scale_, frame_.bounds());
+  std::optional<Bitmap> frame = foreseen_->take(ForeseenFrames::look_of(look));
+  if (!frame) return {};
+  frame_ = std::move(*frame);
+  painted_ = std::move(look);
+  return frame_.bounds();
 }
 
 void Stage::press(Pointer pointer, int x, int y) {
@@ -70,7 +142,11 @@ void Stage::press(Pointer pointer, int x, int y) {
 void Stage::release(Pointer pointer, int x, int y) {
   const auto press = pressed_.extract(pointer);
   const Layer* layer = clickable_at(x, y);
-  if (press && layer && press.mapped() == identity(layer)) layer->on_click();
+  if (press && layer && press.mapped() == identity(layer)) {
+    photo_soon_ = false;
+    plan_ = true;
+    layer->on_click();
+  }
 }
 
 Bitmap Stage::picture(const PixelRect& size, double scale) {
@@ -88,10 +164,15 @@ std::optional<std::vector<std::uint8_t>> Stage::take_jpeg(int width, int height,
   }
 }
 
+// Only the pictures under the point need their exact rasters.
 const Layer* Stage::clickable_at(int x, int y) {
-  const std::vector<Sprite> shown = sprites();
-  const Sprite* sprite = topmost(shown, x, y);
-  return sprite ? sprite->clickable : nullptr;
+  std::vector<Sprite> shown = renderer_.outlines(*root_, scale_, frame_.bounds());
+  for (Sprite& sprite : std::views::reverse(shown)) {
+    if (!sprite.bounds.contains(x, y)) continue;
+    renderer_.make_exact(sprite);
+    if (sprite.covers(x, y)) return sprite.clickable;
+  }
+  return nullptr;
 }
 
 const Sprite* topmost(const std::vector<Sprite>& sprites, int x, int y) {

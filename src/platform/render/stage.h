@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/camera.h"
+#include "platform/render/foreseen_frames.h"
 #include "platform/render/renderer.h"
 
 namespace quillora {
@@ -16,10 +18,26 @@ namespace quillora {
 class Stage : public Camera {
  public:
   using Pointer = std::int64_t;  // the mouse, or one finger
+  // A layer that a tap may bring in place of one that is shown.
+  struct Coming {
+    const Layer* shown = nullptr;
+    std::unique_ptr<Layer> layer;
+  };
+  // The n-th of them, or nothing past the last.
+  using Foresight = std::function<Coming(std::size_t n)>;
 
-  explicit Stage(AssetReader read = asset) : renderer_(std::move(read)) {}
+  explicit Stage(AssetReader read = asset, int workers = default_workers());
 
-  void show(const Layer& root) { root_ = &root; }
+  void show(const Layer& root) {
+    root_ = &root;
+    plan_ = true;
+  }
+  // From now on a frame shows what it can at once, with stand-ins for rasters still being drawn,
+  // and `wake` is called on a worker when more is ready. Until then each frame waits to be exact.
+  void go_live(std::function<void()> wake);
+  // Whole frames of what it foresees are painted ahead, one after the other, while nothing else
+  // is to be drawn, and shown at once when a tap brings one.
+  void foresee(Foresight foresight) { foresight_ = std::move(foresight); }
   void set_scale(double scale);
   double scale() const { return scale_; }
   // Drawn over the frame, but no part of the scene: it takes no taps and is in no picture.
@@ -29,8 +47,10 @@ class Stage : public Camera {
   // Repaints what has changed since the last call, and returns that area.
   PixelRect update();
   const Bitmap& frame() const { return frame_; }
-  // For a moment with nothing else to do.
+  // For a moment with nothing else to do: tells the workers what to draw next. It never waits.
   void draw_ahead();
+  // Until the workers have drawn all that was asked of them and all that is queued.
+  void wait_for_workers() { renderer_.wait_until_idle(); }
 
   void press(Pointer pointer, int x, int y);
   void release(Pointer pointer, int x, int y);
@@ -38,23 +58,31 @@ class Stage : public Camera {
 
   // The top left of the display at any scale.
   Bitmap picture(const PixelRect& size, double scale);
-  void get_ready() override { photo_soon_ = true; }
+  void get_ready() override { photo_soon_ = plan_ = true; }
   std::optional<std::vector<std::uint8_t>> take_jpeg(int width, int height, int quality) override;
   // Called when a picture cannot be drawn or encoded.
   void on_failed_photo(std::function<void()> report) { failed_photo_ = std::move(report); }
 
  private:
   const Layer* clickable_at(int x, int y);
+  bool foresee_next(std::vector<Placement>& likely);
+  PixelRect show_foreseen();
 
   Renderer renderer_;
   const Layer* root_ = nullptr;
   double scale_ = 1;
+  bool live_ = false;
+  bool plan_ = false;  // the layers may have changed since the workers were told what is coming
   bool photo_soon_ = false;
   Bitmap frame_{display_width, display_height};
   std::vector<Sprite> painted_;  // only compared: the layers behind them may be gone
   std::optional<Sprite> overlay_;
   std::map<Pointer, std::uintptr_t> pressed_;
   std::function<void()> failed_photo_;
+  Foresight foresight_;
+  std::size_t next_foreseen_ = 0;
+  bool foreseeing_ = false;
+  std::shared_ptr<ForeseenFrames> foreseen_ = std::make_shared<ForeseenFrames>();
 };
 
 // The sprite that takes a tap at this point, if any.

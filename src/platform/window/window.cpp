@@ -106,7 +106,16 @@ Window::Window(SvgArtwork& artwork, Stage& stage, Application& application, Time
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   set_icon(window_.get(), artwork_.picture("art/common/interface/icon.svg"));
   timer_.advance_to(clock_time());
+  // Called on a worker. One event wakes the loop however many rasters are ready by then.
+  stage_.go_live([this] {
+    if (drawn_pending_.exchange(true)) return;
+    SDL_Event event{};
+    event.type = drawn_;
+    SDL_PushEvent(&event);
+  });
 }
+
+Window::~Window() { stage_.go_live({}); }
 
 void Window::run() {
   while (!application_.exited()) step();
@@ -153,6 +162,7 @@ void Window::run_posted() {
 
 void Window::handle(const SDL_Event& event) {
   if (event.type == posted_event_) return run_posted();
+  if (event.type == drawn_) drawn_pending_ = false;  // and the next frame shows what is ready
   if (is_stale_press(event)) return;
   switch (event.type) {
     case SDL_QUIT:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,8 @@ namespace quillora {
 class Window {
  public:
   Window(SvgArtwork& artwork, Stage& stage, Application& application, Timer& timer);
+  Window(const Window&) = delete;
+  ~Window();
 
   // Until the application exits.
   void run();
@@ -66,6 +69,8 @@ class Window {
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
   Fit fit_;
+  Uint32 drawn_ = SDL_RegisterEvents(1);  // the workers have drawn something that was asked for
+  std::atomic<bool> drawn_pending_ = false;
   bool exposed_ = true;
   Timer::Time rescale_at_ = never;
   std::optional<Notice> notice_;
