@@ -24,7 +24,10 @@ std::vector<int> shown(const std::vector<Layer*>& layers) {
 
 class Monkey : HeadlessGame {
  public:
-  explicit Monkey(unsigned seed) : engine_(seed) {}
+  // Live, as in the window: frames show stand-ins while the workers draw.
+  explicit Monkey(unsigned seed) : engine_(seed) {
+    stage.go_live([] {});
+  }
 
   void act() {
     while (random.queue.size() < 24) random.queue.push_back(below(1 << 20) / double(1 << 20));
@@ -85,6 +88,8 @@ class Monkey : HeadlessGame {
     require(std::ssize(adverts.requests) == timer.now().count() / 70'000, "an advert is missing");
 
     if (below(200) == 0) {
+      stage.update();
+      stage.wait_for_workers();
       stage.update();
       require(stage.frame() == shot(), "the frame differs from one painted afresh");
     }

@@ -1,8 +1,10 @@
 #include "platform/render/raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace quillora {
 namespace {
@@ -142,20 +144,56 @@ void Raster::draw(Bitmap& target, int x, int y, const PixelRect& area, Tint tint
   }
 }
 
-Bitmap Raster::unpacked() const {
-  Bitmap bitmap(bounds_.width(), bounds_.height());
-  for (int y = bounds_.top; y < bounds_.bottom; ++y) {
-    Pixel* row = bitmap.row(y - bounds_.top) - bounds_.left;
-    for (const Run& run : runs_in(y)) {
-      const Pixel* source = &pixels_[run.first_pixel];
-      if (run.kind == Run::solid) {
-        std::fill(row + run.left, row + run.right, *source);
-      } else {
-        std::copy_n(source, run.right - run.left, row + run.left);
-      }
-    }
+PixelRect Raster::stretched_bounds(const Stretch& stretch) const {
+  const auto across = [&](int pixel, double from, double to) {
+    return (pixel - from) * stretch.ratio + to;
+  };
+  return PixelRect{
+             static_cast<int>(std::floor(across(bounds_.left, stretch.from_x, stretch.to_x))),
+             static_cast<int>(std::floor(across(bounds_.top, stretch.from_y, stretch.to_y))),
+             static_cast<int>(std::ceil(across(bounds_.right, stretch.from_x, stretch.to_x))),
+             static_cast<int>(std::ceil(across(bounds_.bottom, stretch.from_y, stretch.to_y)))} &
+         stretch.crop;
+}
+
+// Each pixel takes the colour of the one nearest its centre: quick, and gone within a frame or two.
+void Raster::draw_stretched(Bitmap& target, int x, int y, const PixelRect& area, Tint tint,
+                            const Stretch& stretch) const {
+  const PixelRect part = area.moved(-x, -y) & stretched_bounds(stretch);
+  if (part.empty()) return;
+  const auto source = [&](int pixel, double from, double to) {
+    return static_cast<int>(std::floor((pixel + 0.5 - to) / stretch.ratio + from));
+  };
+  thread_local std::vector<Pixel> unpacked, stretched;
+  unpacked.assign(bounds_.width(), 0);
+  stretched.resize(part.width());
+  thread_local std::vector<int> columns;
+  columns.clear();
+  for (int column = part.left; column < part.right; ++column) {
+    columns.push_back(
+        std::clamp(source(column, stretch.from_x, stretch.to_x), bounds_.left, bounds_.right - 1) -
+        bounds_.left);
   }
-  return bitmap;
+  int unpacked_row = bounds_.top - 1;
+  for (int row = part.top; row < part.bottom; ++row) {
+    const int from =
+        std::clamp(source(row, stretch.from_y, stretch.to_y), bounds_.top, bounds_.bottom - 1);
+    if (from != unpacked_row) {
+      unpacked_row = from;
+      std::fill(unpacked.begin(), unpacked.end(), 0);
+      for (const Run& run : runs_in(from)) {
+        Pixel* place = unpacked.data() + (run.left - bounds_.left);
+        const Pixel* first = &pixels_[run.first_pixel];
+        if (run.kind == Run::solid) {
+          std::fill_n(place, run.right - run.left, *first);
+        } else {
+          std::copy_n(first, run.right - run.left, place);
+        }
+      }
+      for (std::size_t n = 0; n < columns.size(); ++n) stretched[n] = unpacked[columns[n]];
+    }
+    blend(target.row(row + y) + (part.left + x), stretched.data(), part.width(), tint);
+  }
 }
 
 std::span<const Raster::Run> Raster::runs_in(int y) const {

@@ -9,6 +9,18 @@
 
 namespace quillora {
 
+// How a raster drawn at one scale stands in for the same picture at another.
+struct Stretch {
+  double ratio = 1;
+  double from_x = 0;  // the picture's origin in the raster drawn
+  double from_y = 0;
+  double to_x = 0;  // and in the one wanted
+  double to_y = 0;
+  PixelRect crop;  // of the one wanted
+
+  bool operator==(const Stretch&) const = default;
+};
+
 // A picture's pixels, kept as runs: what is transparent costs nothing, flat colour costs one
 // pixel, and what is opaque is copied without blending.
 class Raster {
@@ -22,8 +34,12 @@ class Raster {
 
   // Draws it, moved by (x, y), on the part `area` of an opaque target.
   void draw(Bitmap& target, int x, int y, const PixelRect& area, Tint tint) const;
-  // Its pixels as they are, over nothing, from the top left of its bounds.
-  Bitmap unpacked() const;
+  // The same, stretched by `ratio` about (from_x, from_y), which lands on (to_x, to_y), and cut to
+  // `crop` before it is moved: a likeness of the picture at another scale.
+  void draw_stretched(Bitmap& target, int x, int y, const PixelRect& area, Tint tint,
+                      const Stretch& stretch) const;
+  // Where the stretched likeness lies, before it is moved.
+  PixelRect stretched_bounds(const Stretch& stretch) const;
 
  private:
   struct Run {

@@ -6,16 +6,12 @@
 #include <ranges>
 #include <utility>
 
-#include "platform/render/stand_in.h"
-
 namespace quillora {
 namespace {
 
 constexpr int most_workers = 6;
 // Kept from the queue, so that what a tap asks for starts at once.
 constexpr int workers_kept_for_taps = 2;
-// Of the budget, what stand-ins may take.
-constexpr std::size_t stand_in_share = 8;
 // Of the budget, what the queue may fill: the rest is for what a tap brings that nobody foresaw.
 constexpr double queue_share = 0.8;
 
@@ -42,11 +38,9 @@ int default_workers() {
   return std::clamp(cores - 2, 1, most_workers);
 }
 
-RasterPool::RasterPool(AssetReader read, int workers) : rasteriser_(std::move(read)) {
-  // The first of several draws stand-ins alone, so that one always starts at once.
-  for (int n = 0; n < workers; ++n) {
-    workers_.emplace_back([this, stand_ins_only = n == 0 && workers > 2] { work(stand_ins_only); });
-  }
+RasterPool::RasterPool(AssetReader read, int workers)
+    : rasteriser_(std::move(read)), worker_count_(workers) {
+  for (int n = 0; n < workers; ++n) workers_.emplace_back([this] { work(); });
 }
 
 RasterPool::~RasterPool() {
@@ -66,7 +60,6 @@ void RasterPool::on_ready(std::function<void()> wake) {
 void RasterPool::reset(std::size_t budget) {
   const std::scoped_lock lock(lock_);
   cache_ = Cache(budget);
-  stand_ins_ = Cache(budget / stand_in_share);
   queued_.clear();
   next_queued_ = 0;
 }
@@ -78,7 +71,7 @@ std::shared_ptr<const Raster> RasterPool::find(const Placement& placement) {
 }
 
 RasterPool::Result RasterPool::ask(const Placement& placement) {
-  if (workers_.empty()) {
+  if (worker_count_ == 0) {
     if (auto known = find(placement)) return ready(known);
     auto made = rasterise(rasteriser_, placement);
     const std::scoped_lock lock(lock_);
@@ -87,41 +80,36 @@ RasterPool::Result RasterPool::ask(const Placement& placement) {
   const std::scoped_lock lock(lock_);
   if (const auto* known = cache_.find(placement)) return ready(*known);
   auto [flight, added] = flights_.try_emplace(placement);
-  if (!std::exchange(flight->second.asked, true)) ++rasters_awaited_;
+  if (!std::exchange(flight->second.asked, true)) ++awaited_;
   if (added) {
     asked_.push_back({placement});
-    work_to_do_.notify_all();
+    work_to_do_.notify_one();
   }
   return flight->second.result;
 }
 
-std::optional<RasterPool::Result> RasterPool::ask_for_stand_in(const Placement& placement) {
+void RasterPool::forget_asked() {
   const std::scoped_lock lock(lock_);
-  if (const auto* known = stand_ins_.find(placement)) return ready(*known);
-  if (const auto flying = stand_in_flights_.find(placement); flying != stand_in_flights_.end()) {
-    return flying->second.result;
-  }
-  // The same picture at the nearest scale.
-  Job job{placement};
+  for (const Job& job : asked_) flights_.erase(job.placement);
+  asked_.clear();
+  for (auto& [placement, flight] : flights_) flight.asked = false;
+  awaited_ = 0;
+}
+
+std::optional<std::pair<Placement, std::shared_ptr<const Raster>>> RasterPool::nearest(
+    const Placement& placement) {
+  const std::scoped_lock lock(lock_);
+  std::optional<std::pair<Placement, std::shared_ptr<const Raster>>> found;
+  const auto distance = [&](const Placement& p) {
+    return std::abs(std::log(p.scale / placement.scale));
+  };
   const Placement first{placement.picture, std::numeric_limits<double>::lowest(), 0, 0, {}};
   cache_.visit_from(first, [&](const Placement& key, const std::shared_ptr<const Raster>& raster) {
     if (key.picture != placement.picture) return false;
-    const auto distance = [&](const Placement& p) {
-      return std::abs(std::log(p.scale / placement.scale));
-    };
-    if (!job.known || distance(key) < distance(job.known_placement)) {
-      job.known = raster;
-      job.known_placement = key;
-    }
+    if (!found || distance(key) < distance(found->first)) found.emplace(key, raster);
     return true;
   });
-  if (!job.known || workers_.empty()) return {};
-  Flight& flight = stand_in_flights_[placement];
-  flight.asked = true;
-  ++stand_ins_awaited_;
-  stand_ins_asked_.push_back(job);
-  work_to_do_.notify_all();
-  return flight.result;
+  return found;
 }
 
 bool RasterPool::queue(const std::vector<Placement>& placements, bool tell_when_done) {
@@ -129,7 +117,7 @@ bool RasterPool::queue(const std::vector<Placement>& placements, bool tell_when_
   queued_.clear();
   next_queued_ = 0;
   tell_when_done_ = tell_when_done;
-  if (workers_.empty()) return false;
+  if (worker_count_ == 0) return false;
   bool all = true;
   std::size_t room = static_cast<std::size_t>(static_cast<double>(cache_.budget()) * queue_share);
   std::vector<const Placement*> held;
@@ -150,7 +138,7 @@ bool RasterPool::queue(const std::vector<Placement>& placements, bool tell_when_
 }
 
 void RasterPool::later(std::function<void()> task) {
-  if (workers_.empty()) return task();
+  if (worker_count_ == 0) return task();
   const std::scoped_lock lock(lock_);
   tasks_.push_back(std::move(task));
   work_to_do_.notify_all();
@@ -159,23 +147,26 @@ void RasterPool::later(std::function<void()> task) {
 void RasterPool::wait_until_idle() {
   std::unique_lock lock(lock_);
   finished_.wait(lock, [&] {
-    return busy_ == 0 && asked_.empty() && stand_ins_asked_.empty() &&
-           next_queued_ >= queued_.size() && tasks_.empty();
+    return busy_ == 0 && asked_.empty() && next_queued_ >= queued_.size() && tasks_.empty();
   });
 }
 
-void RasterPool::work(bool stand_ins_only) {
+void RasterPool::work() {
   std::unique_lock lock(lock_);
   for (;;) {
     Job job{};
-    work_to_do_.wait(lock, [&] { return stopping_ || next_job(job, stand_ins_only); });
+    work_to_do_.wait(lock, [&] { return stopping_ || next_job(job); });
     if (stopping_) return;
     ++busy_;
     lock.unlock();
     std::shared_ptr<const Raster> raster;
     std::exception_ptr failure;
     try {
-      raster = make(job);
+      if (job.task) {
+        job.task();
+      } else {
+        raster = rasterise(rasteriser_, job.placement);
+      }
     } catch (...) {
       failure = std::current_exception();
     }
@@ -192,37 +183,24 @@ void RasterPool::work(bool stand_ins_only) {
   }
 }
 
-std::shared_ptr<const Raster> RasterPool::make(const Job& job) {
-  if (job.task) {
-    job.task();
-    return nullptr;
-  }
-  if (job.known) {
-    return std::make_shared<const Raster>(stand_in(*job.known, job.known_placement, job.placement));
-  }
-  return rasterise(rasteriser_, job.placement);
-}
-
-// Stand-ins first, then what a shown frame lacks, then the queue.
-bool RasterPool::next_job(Job& job, bool stand_ins_only) {
-  for (std::deque<Job>* asked : {&stand_ins_asked_, &asked_}) {
-    if (asked->empty() || (stand_ins_only && asked == &asked_)) continue;
-    job = std::move(asked->front());
-    asked->pop_front();
+// What a shown frame lacks, then the queue.
+bool RasterPool::next_job(Job& job) {
+  if (!asked_.empty()) {
+    job = std::move(asked_.front());
+    asked_.pop_front();
     return true;
   }
-  if (stand_ins_only) return false;
-  const int for_queue = std::max(1, static_cast<int>(workers_.size()) - workers_kept_for_taps);
+  const int for_queue = std::max(1, worker_count_ - workers_kept_for_taps);
   while (next_queued_ < queued_.size() && queue_busy_ < for_queue) {
     const Placement& placement = queued_[next_queued_++];
     if (cache_.peek(placement) || flights_.contains(placement)) continue;
     flights_.try_emplace(placement);
-    job = {placement, {}, {}, true};
+    job = {placement, true};
     ++queue_busy_;
     return true;
   }
   if (next_queued_ >= queued_.size() && !tasks_.empty() && queue_busy_ < for_queue) {
-    job = {{}, {}, {}, true, std::move(tasks_.front())};
+    job = {{}, true, std::move(tasks_.front())};
     tasks_.pop_front();
     ++queue_busy_;
     return true;
@@ -233,13 +211,12 @@ bool RasterPool::next_job(Job& job, bool stand_ins_only) {
 
 bool RasterPool::finish(const Job& job, std::shared_ptr<const Raster> raster,
                         std::exception_ptr failure) {
-  auto& flights = job.known ? stand_in_flights_ : flights_;
-  auto flight = flights.extract(job.placement);
-  if (raster) (job.known ? stand_ins_ : cache_).insert(job.placement, raster, raster->bytes());
+  auto flight = flights_.extract(job.placement);
+  if (raster) cache_.insert(job.placement, raster, raster->bytes());
   failure ? flight.mapped().promise.set_exception(failure)
           : flight.mapped().promise.set_value(std::move(raster));
   finished_.notify_all();
-  return flight.mapped().asked && --(job.known ? stand_ins_awaited_ : rasters_awaited_) == 0;
+  return flight.mapped().asked && --awaited_ == 0;
 }
 
 void RasterPool::call_wake(std::unique_lock<std::mutex>& lock) {

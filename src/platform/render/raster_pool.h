@@ -30,8 +30,8 @@ class RasterPool {
   RasterPool(const RasterPool&) = delete;
   ~RasterPool();
 
-  // Called on a worker when all the stand-ins that were asked for are ready, and again when all
-  // the exact rasters are: so a frame waits for no more than it must, and wakes few times.
+  // Called on a worker once all that was asked for is ready, and when the queue is done if it was
+  // to tell.
   void on_ready(std::function<void()> wake);
   // Forgets every raster and allows `budget` bytes of them.
   void reset(std::size_t budget);
@@ -40,8 +40,13 @@ class RasterPool {
   std::shared_ptr<const Raster> find(const Placement& placement);
   // Drawn before anything queued.
   Result ask(const Placement& placement);
-  // A stretched likeness, drawn before anything else; none if no size of the picture is ready.
-  std::optional<Result> ask_for_stand_in(const Placement& placement);
+  // Takes back what was asked for and is not being drawn yet, since the frame that wanted it is
+  // gone; what is still wanted is asked for again.
+  void forget_asked();
+  // The same picture drawn at the scale nearest to the placement's, if any is ready, with its
+  // placement: a likeness to stretch while the exact raster is drawn.
+  std::optional<std::pair<Placement, std::shared_ptr<const Raster>>> nearest(
+      const Placement& placement);
   // What may be asked for soon, most likely first, in place of what was queued before. As much of
   // it is drawn as the cache holds beside what it holds of `placements` already: false if that is
   // not all. With `tell_when_done`, `wake` is called once the queue is done.
@@ -55,8 +60,6 @@ class RasterPool {
  private:
   struct Job {
     Placement placement;
-    std::shared_ptr<const Raster> known{};  // to stretch, for a stand-in
-    Placement known_placement{};
     bool queued = false;
     std::function<void()> task{};
   };
@@ -67,36 +70,32 @@ class RasterPool {
   };
   using Cache = LruCache<Placement, std::shared_ptr<const Raster>>;
 
-  void work(bool stand_ins_only);
-  std::shared_ptr<const Raster> make(const Job& job);
-  bool next_job(Job& job, bool stand_ins_only);
-  // True if it was the last of its kind that a frame awaits.
+  void work();
+  bool next_job(Job& job);
+  // True if it was the last that was asked for.
   bool finish(const Job& job, std::shared_ptr<const Raster> raster, std::exception_ptr failure);
   void call_wake(std::unique_lock<std::mutex>& lock);
 
   Rasteriser rasteriser_;
+  const int worker_count_;
   std::mutex lock_;
   std::condition_variable work_to_do_;
   std::condition_variable finished_;
   Cache cache_{0};
-  Cache stand_ins_{0};
   std::map<Placement, Flight> flights_;
-  std::map<Placement, Flight> stand_in_flights_;
   std::deque<Job> asked_;
-  std::deque<Job> stand_ins_asked_;
   std::vector<Placement> queued_;
   std::size_t next_queued_ = 0;
   std::deque<std::function<void()>> tasks_;
   bool tell_when_done_ = false;
   int busy_ = 0;
   int queue_busy_ = 0;
-  int stand_ins_awaited_ = 0;  // flights that were asked for
-  int rasters_awaited_ = 0;
+  int awaited_ = 0;  // flights that were asked for
   bool stopping_ = false;
 
   std::mutex wake_lock_;  // held while `wake_` runs, so that it can be replaced safely
   std::function<void()> wake_;
-  std::vector<std::thread> workers_;
+  std::vector<std::thread> workers_;  // only ever touched by the thread that owns the pool
 };
 
 // For this machine: a few, and never all of its cores.

@@ -111,6 +111,7 @@ std::optional<std::vector<Sprite>> Renderer::sprites_now(const Layer& root, doub
                                                          const PixelRect& area) {
   std::vector<Sprite> result;
   collect(root, {scale, area}, result);
+  pool_.forget_asked();
   bool complete = true;
   for (Sprite& sprite : result) {
     if (!sprite.placement.picture) continue;
@@ -120,9 +121,13 @@ std::optional<std::vector<Sprite>> Renderer::sprites_now(const Layer& root, doub
     }
     if (const auto exact = pool_.ask(sprite.placement); is_ready(exact)) {
       place(sprite, exact.get());
-    } else if (const auto likeness = pool_.ask_for_stand_in(sprite.placement);
-               likeness && is_ready(*likeness)) {
-      place(sprite, likeness->get(), true);
+    } else if (auto likeness = pool_.nearest(sprite.placement)) {
+      const auto& [known, raster] = *likeness;
+      const Placement& wanted = sprite.placement;
+      sprite.raster = std::move(raster);
+      sprite.stand_in =
+          Stretch{wanted.scale / known.scale, known.x, known.y, wanted.x, wanted.y, wanted.crop};
+      sprite.bounds = sprite.raster->stretched_bounds(*sprite.stand_in).moved(sprite.x, sprite.y);
     } else {
       complete = false;
     }
@@ -200,9 +205,9 @@ void Renderer::collect(const Layer& layer, Frame frame, std::vector<Sprite>& spr
   }
 }
 
-void Renderer::place(Sprite& sprite, std::shared_ptr<const Raster> raster, bool stand_in) {
+void Renderer::place(Sprite& sprite, std::shared_ptr<const Raster> raster) {
   sprite.raster = std::move(raster);
-  sprite.stand_in = stand_in;
+  sprite.stand_in.reset();
   sprite.bounds = sprite.raster->bounds().moved(sprite.x, sprite.y);
 }
 
@@ -211,7 +216,13 @@ void paint_band(std::span<const Sprite> sprites, Bitmap& target, const PixelRect
     std::fill_n(target.row(y) + area.left, area.width(), white);
   }
   for (const Sprite& sprite : sprites) {
-    if (sprite.raster) sprite.raster->draw(target, sprite.x, sprite.y, area, sprite.tint);
+    if (!sprite.raster) continue;
+    if (sprite.stand_in) {
+      sprite.raster->draw_stretched(target, sprite.x, sprite.y, area, sprite.tint,
+                                    *sprite.stand_in);
+    } else {
+      sprite.raster->draw(target, sprite.x, sprite.y, area, sprite.tint);
+    }
   }
 }
 

@@ -28,7 +28,7 @@ class Renderer {
  public:
   explicit Renderer(AssetReader read = asset, int workers = default_workers());
 
-  // Called on a worker when more of what was asked for is ready.
+  // Called on a worker when more of what was shown by a stand-in, or not yet shown, is ready.
   void on_ready(std::function<void()> wake) { pool_.on_ready(std::move(wake)); }
   // Forgets every raster and makes room for those of a display at `scale`.
   void prepare_for(double scale);
@@ -59,7 +59,7 @@ class Renderer {
   struct Frame;
 
   void collect(const Layer& layer, Frame frame, std::vector<Sprite>& sprites);
-  void place(Sprite& sprite, std::shared_ptr<const Raster> raster, bool stand_in = false);
+  void place(Sprite& sprite, std::shared_ptr<const Raster> raster);
 
   RasterPool pool_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/render/raster.h"
 #include "platform/render/rasteriser.h"
@@ -16,9 +17,9 @@ struct Sprite {
   int y = 0;
   Tint tint{};
   const Layer* source = nullptr;
-  const Layer* clickable = nullptr;  // the layer whose handler a tap on it runs, if any
-  Placement placement{};             // of a picture of the scene, which `raster` shows
-  bool stand_in = false;             // its raster is only a likeness, until the exact one is drawn
+  const Layer* clickable = nullptr;   // the layer whose handler a tap on it runs, if any
+  Placement placement{};              // of a picture of the scene, which `raster` shows
+  std::optional<Stretch> stand_in{};  // how `raster`, drawn at another scale, stands in for now
 
   bool covers(int at_x, int at_y) const {
     return bounds.contains(at_x, at_y) && (!raster || raster->covers(at_x - x, at_y - y));

@@ -23,7 +23,8 @@ bool look_alike(const Sprite& before, const Sprite& now) {
     return before.placement == now.placement && before.x == now.x && before.y == now.y &&
            before.tint == now.tint;
   }
-  return before.raster == now.raster && before.bounds == now.bounds && before.tint == now.tint;
+  return before.raster == now.raster && before.bounds == now.bounds && before.tint == now.tint &&
+         before.stand_in == now.stand_in;
 }
 
 // The area of the sprites that only one of the lists holds, or holds in another order.
@@ -101,7 +102,7 @@ bool Stage::foresee_next(std::vector<Placement>& likely) {
     const Coming coming = foresight_(next_foreseen_);
     if (!coming.layer || foreseen_->full()) return false;
     std::vector<Sprite> look =
-        renderer_.outlines(*root_, scale_, frame_.bounds(), {coming.shown, coming.layer.get()});
+        renderer_.outlines(*root_, scale_, frame_.bounds(), {coming.shown, coming.layer});
     ForeseenFrames::Look key = ForeseenFrames::look_of(look);
     if (foreseen_->holds(key)) continue;
     const auto drawn = [](const Sprite& sprite) {

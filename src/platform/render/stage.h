@@ -21,7 +21,7 @@ class Stage : public Camera {
   // A layer that a tap may bring in place of one that is shown.
   struct Coming {
     const Layer* shown = nullptr;
-    std::unique_ptr<Layer> layer;
+    const Layer* layer = nullptr;  // kept by whoever foresees it, as long as it may come
   };
   // The n-th of them, or nothing past the last.
   using Foresight = std::function<Coming(std::size_t n)>;
