@@ -45,6 +45,8 @@ TEST_P(Workers, EndOnTheFrameThatOneThreadPaints) {
            "main_buttons.hair_1 brd.hair_4 brd.hair_9 main_buttons.minus brd.hair_1_color_7",
            "main_buttons.lips brd.lips_3 main_buttons.backs brd.backs_2 main_buttons.ok",
            "main_buttons.photo main_buttons.for_back a2 start main_buttons.plus a6",
+           "start main_buttons.plus main_buttons.plus main_buttons.plus main_buttons.plus "
+           "main_buttons.plus main_buttons.minus main_buttons.minus",
        }) {
     play(taps);
     EXPECT_TRUE(shows_what_one_thread_paints()) << taps;

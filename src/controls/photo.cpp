@@ -3,8 +3,6 @@
 namespace quillora {
 namespace {
 
-constexpr int photo_width = 900;
-constexpr int photo_height = 600;
 constexpr int photo_quality = 100;
 
 }  // namespace

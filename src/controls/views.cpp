@@ -37,7 +37,7 @@ void DressUpScreen::main_minus() { zoom(body, step_below(body.scale)); }
 void DressUpScreen::main_ok() {
   show_finished_view(true);
   body.x += step_to_centre;
-  platform.camera.get_ready();
+  platform.camera.get_ready(photo_width, photo_height);
 }
 
 void DressUpScreen::main_for_back() {

@@ -51,6 +51,8 @@ class DressUpScreen : public Layer {
   void main_for_back();
   void photo();
   void save_pic();
+  static constexpr int photo_width = 900;
+  static constexpr int photo_height = 600;
   void music_on_();
   void music_stop_();
   void handleActivate();

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
-#include <optional>
-#include <span>
 #include <tuple>
 #include <vector>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/raster.h"
 #include "platform/render/sprite.h"
 
 namespace quillora {
 
 // Whole frames painted ahead on the workers, each for a look that a tap may bring, such as the
-// start screen of another doll. A frame is as exact as one painted when it is needed.
+// start screen of another doll. A frame is as exact as one painted when it is needed, and kept as
+// runs, which take about half as much as its pixels and are copied out as fast.
 class ForeseenFrames {
  public:
   // What a frame shows: its pictures, where they lie and their tints.
@@ -46,30 +47,28 @@ class ForeseenFrames {
     return frames_.contains(look);
   }
 
-  void store(Look look, Bitmap frame) {
+  void store(Look look, const Bitmap& frame) {
+    auto runs = std::make_shared<const Raster>(frame, 0, 0);
     const std::scoped_lock lock(lock_);
-    if (used() + std::span(frame.pixels).size_bytes() <= budget_) {
-      frames_.insert_or_assign(std::move(look), std::move(frame));
-    }
+    if (used() + runs->bytes() <= budget_) frames_.insert_or_assign(std::move(look), runs);
   }
 
-  std::optional<Bitmap> take(const Look& look) {
+  std::shared_ptr<const Raster> take(const Look& look) {
     const std::scoped_lock lock(lock_);
     auto found = frames_.extract(look);
-    if (!found) return {};
-    return std::move(found.mapped());
+    return found ? found.mapped() : nullptr;
   }
 
  private:
   std::size_t used() const {
     std::size_t bytes = 0;
-    for (const auto& [look, frame] : frames_) bytes += std::span(frame.pixels).size_bytes();
+    for (const auto& [look, frame] : frames_) bytes += frame->bytes();
     return bytes;
   }
 
   std::size_t budget_ = 0;
   std::mutex lock_;
-  std::map<Look, Bitmap> frames_;
+  std::map<Look, std::shared_ptr<const Raster>> frames_;
 };
 
 }  // namespace quillora

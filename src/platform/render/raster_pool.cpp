@@ -31,6 +31,11 @@ std::size_t estimate(const Placement& placement) {
   return static_cast<std::size_t>(placement.crop.width()) * placement.crop.height() * 2;
 }
 
+// While it is drawn, every pixel of its crop.
+std::size_t drawing_bytes(const Placement& placement) {
+  return static_cast<std::size_t>(placement.crop.width()) * placement.crop.height() * 4;
+}
+
 }  // namespace
 
 int default_workers() {
@@ -158,6 +163,8 @@ void RasterPool::work() {
     work_to_do_.wait(lock, [&] { return stopping_ || next_job(job); });
     if (stopping_) return;
     ++busy_;
+    const std::size_t bytes = job.task ? 0 : drawing_bytes(job.placement);
+    drawing_ += bytes;
     lock.unlock();
     std::shared_ptr<const Raster> raster;
     std::exception_ptr failure;
@@ -172,7 +179,9 @@ void RasterPool::work() {
     }
     lock.lock();
     --busy_;
+    drawing_ -= bytes;
     finished_.notify_all();
+    if (bytes > 0) work_to_do_.notify_all();
     if (job.queued) --queue_busy_;
     if (!job.task && finish(job, std::move(raster), failure)) call_wake(lock);
     if (job.queued && tell_when_done_ && queue_busy_ == 0 && next_queued_ >= queued_.size() &&
@@ -185,15 +194,25 @@ void RasterPool::work() {
 
 // What a shown frame lacks, then the queue.
 bool RasterPool::next_job(Job& job) {
-  if (!asked_.empty()) {
+  // Large pictures drawn all at once would hold much memory for a moment: past half the budget of
+  // the cache, the next waits for one to finish.
+  const auto fits = [&](const Placement& placement) {
+    return drawing_ == 0 || drawing_ + drawing_bytes(placement) <= cache_.budget() / 2;
+  };
+  if (!asked_.empty() && fits(asked_.front().placement)) {
     job = std::move(asked_.front());
     asked_.pop_front();
     return true;
   }
   const int for_queue = std::max(1, worker_count_ - workers_kept_for_taps);
-  while (next_queued_ < queued_.size() && queue_busy_ < for_queue) {
-    const Placement& placement = queued_[next_queued_++];
-    if (cache_.peek(placement) || flights_.contains(placement)) continue;
+  while (next_queued_ < queued_.size() && queue_busy_ < for_queue && asked_.empty()) {
+    const Placement& placement = queued_[next_queued_];
+    if (cache_.peek(placement) || flights_.contains(placement)) {
+      ++next_queued_;
+      continue;
+    }
+    if (!fits(placement)) break;
+    ++next_queued_;
     flights_.try_emplace(placement);
     job = {placement, true};
     ++queue_busy_;

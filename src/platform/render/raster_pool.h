@@ -90,7 +90,8 @@ class RasterPool {
   bool tell_when_done_ = false;
   int busy_ = 0;
   int queue_busy_ = 0;
-  int awaited_ = 0;  // flights that were asked for
+  int awaited_ = 0;          // flights that were asked for
+  std::size_t drawing_ = 0;  // bytes of the bitmaps being drawn into
   bool stopping_ = false;
 
   std::mutex wake_lock_;  // held while `wake_` runs, so that it can be replaced safely

@@ -156,13 +156,14 @@ void Renderer::make_exact(Sprite& sprite) {
   }
 }
 
-std::vector<Placement> Renderer::likely(const Layer& root, double scale, bool photo) {
+std::vector<Placement> Renderer::likely(const Layer& root, double scale,
+                                        const std::optional<PixelRect>& photo) {
   using enum Frame::Reach;
   std::vector<Frame> walks;
   const PixelRect display = display_at(scale);
   walks.push_back({scale, display});
   // A photo is at scale 1 whatever the window's.
-  if (photo) walks.push_back({1, display_at(1)});
+  if (photo) walks.push_back({1, *photo});
   for (int next : {0, 1}) walks.push_back({scale, display, soon, next});
   walks.push_back({scale, display, soon});
   walks.push_back({scale, display, inside_soon});

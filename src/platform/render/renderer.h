@@ -47,8 +47,9 @@ class Renderer {
   // Waits for the sprite's exact raster.
   void make_exact(Sprite& sprite);
 
-  // What the layers' hints say may come, most likely first, and, if `photo`, a photo.
-  std::vector<Placement> likely(const Layer& root, double scale, bool photo);
+  // What the layers' hints say may come, most likely first, and a photo of that size if asked.
+  std::vector<Placement> likely(const Layer& root, double scale,
+                                const std::optional<PixelRect>& photo);
   bool queue(const std::vector<Placement>& placements, bool tell_when_done) {
     return pool_.queue(placements, tell_when_done);
   }

@@ -12,9 +12,9 @@ namespace {
 // Never followed: another finger's tap may destroy a pressed layer.
 std::uintptr_t identity(const Layer* layer) { return reinterpret_cast<std::uintptr_t>(layer); }
 
-// Every doll's start screen at scale 1, and fewer in a larger window.
+// The start screens of all the other dolls, at any scale.
 std::size_t foreseen_budget(double scale) {
-  return static_cast<std::size_t>(13e6 * std::max(1.0, scale));
+  return static_cast<std::size_t>(12e6 * std::max(1.0, scale * scale));
 }
 
 bool look_alike(const Sprite& before, const Sprite& now) {
@@ -118,7 +118,7 @@ bool Stage::foresee_next(std::vector<Placement>& likely) {
         [frames = foreseen_, key = std::move(key), look = std::move(look), size = frame_.bounds()] {
           Bitmap frame(size.width(), size.height());
           paint(look, frame, size);
-          frames->store(key, std::move(frame));
+          frames->store(key, frame);
         });
     ++next_foreseen_;
     return true;
@@ -129,9 +129,9 @@ bool Stage::foresee_next(std::vector<Placement>& likely) {
 PixelRect Stage::show_foreseen() {
   if (overlay_) return {};
   std::vector<Sprite> look = renderer_.outlines(*root_, scale_, frame_.bounds());
-  std::optional<Bitmap> frame = foreseen_->take(ForeseenFrames::look_of(look));
+  const std::shared_ptr<const Raster> frame = foreseen_->take(ForeseenFrames::look_of(look));
   if (!frame) return {};
-  frame_ = std::move(*frame);
+  frame->draw(frame_, 0, 0, frame_.bounds(), {});
   painted_ = std::move(look);
   return frame_.bounds();
 }
@@ -144,7 +144,7 @@ void Stage::release(Pointer pointer, int x, int y) {
   const auto press = pressed_.extract(pointer);
   const Layer* layer = clickable_at(x, y);
   if (press && layer && press.mapped() == identity(layer)) {
-    photo_soon_ = false;
+    photo_soon_.reset();
     plan_ = true;
     layer->on_click();
   }

@@ -58,7 +58,10 @@ class Stage : public Camera {
 
   // The top left of the display at any scale.
   Bitmap picture(const PixelRect& size, double scale);
-  void get_ready() override { photo_soon_ = plan_ = true; }
+  void get_ready(int width, int height) override {
+    photo_soon_ = {0, 0, width, height};
+    plan_ = true;
+  }
   std::optional<std::vector<std::uint8_t>> take_jpeg(int width, int height, int quality) override;
   // Called when a picture cannot be drawn or encoded.
   void on_failed_photo(std::function<void()> report) { failed_photo_ = std::move(report); }
@@ -73,7 +76,7 @@ class Stage : public Camera {
   double scale_ = 1;
   bool live_ = false;
   bool plan_ = false;  // the layers may have changed since the workers were told what is coming
-  bool photo_soon_ = false;
+  std::optional<PixelRect> photo_soon_;
   Bitmap frame_{display_width, display_height};
   std::vector<Sprite> painted_;  // only compared: the layers behind them may be gone
   std::optional<Sprite> overlay_;
