@@ -61,10 +61,15 @@ struct Player {
     tap("start");
   }
 
-  // Through every tab and item, and eight swatches of each colour family.
-  void browse(Samples* tabs, Samples* items, Samples* swatches) {
+  enum class Tabs { all, with_pictures, swatches_only };
+
+  // Through every tab and item, and eight swatches of each colour family. Of the tabs, only those
+  // of `timed` are timed.
+  void browse(Samples* tabs, Samples* items, Samples* swatches, Tabs timed = Tabs::all) {
     for (const Shelf& shelf : shelves) {
-      tap(shelf.tab(), tabs);
+      const bool pictures = shelf.count > 0;
+      const bool timed_tab = timed == Tabs::all || pictures == (timed == Tabs::with_pictures);
+      tap(shelf.tab(), timed_tab ? tabs : nullptr);
       for (int n = shelf.count; n >= 1; --n) tap(shelf.item(n), items);
       for (int n = 2; n <= 32; n += 4) tap(shelf.swatch(n), swatches);
     }
@@ -87,10 +92,15 @@ constexpr std::pair<const char*, Scenario> scenarios[]{
     {"swatch", [](auto& player, auto& doll, auto* taps) { again(player, doll, {}, {}, taps); }},
     {"tab_again", [](auto& player, auto& doll, auto* taps) { again(player, doll, taps, {}, {}); }},
     {"item_again", [](auto& player, auto& doll, auto* taps) { again(player, doll, {}, taps, {}); }},
-    {"tab_first",
+    {"tab_first_with_pictures",
      [](auto& player, auto& doll, auto* taps) {
        player.dress(doll);
-       player.browse(taps, {}, {});
+       player.browse(taps, {}, {}, Player::Tabs::with_pictures);
+     }},
+    {"tab_first_swatches_only",
+     [](auto& player, auto& doll, auto* taps) {
+       player.dress(doll);
+       player.browse(taps, {}, {}, Player::Tabs::swatches_only);
      }},
     {"item_first",
      [](auto& player, auto& doll, auto* taps) {

@@ -4,9 +4,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
-#include <map>
-#include <memory>
-#include <utility>
 
 #include "app/quillora.h"
 #include "platform/window/window_platform.h"
@@ -21,20 +18,16 @@ int main() try {
   quillora::WindowPlatform platform;
   const quillora::Quillora game(platform.services());
   platform.stage.show(game);
-  // A doll button brings her fresh screen: the others' first, in the order of the rail. Each is
-  // made once, and again only when the volume, which outlasts a screen, has changed.
-  using Screens = std::map<const quillora::CharacterProfile*, std::unique_ptr<quillora::Layer>>;
-  platform.stage.foresee([&game, screens = std::make_shared<Screens>(),
-                          muted = std::make_shared<bool>(false)](std::size_t n) {
+  // A doll button brings her fresh screen: the others' first, in the order of the rail. It opens
+  // in the volume of the one before, which outlasts a screen.
+  platform.stage.foresee([&game](std::size_t n) -> quillora::Stage::Coming {
     const auto& dolls = quillora::profiles;
-    if (n >= dolls.size()) return quillora::Stage::Coming{};
-    if (std::exchange(*muted, game.screen().muted()) != game.screen().muted()) screens->clear();
+    if (n >= dolls.size()) return {};
     const auto shown =
         std::ranges::find(dolls, game.screen().name, &quillora::CharacterProfile::name);
     const auto& doll = dolls[(shown - dolls.begin() + 1 + n) % dolls.size()];
-    auto& fresh = (*screens)[&doll];
-    if (!fresh) fresh = game.fresh_screen(doll);
-    return quillora::Stage::Coming{&game.screen(), fresh.get()};
+    return {&game.screen(), doll.name + (game.screen().muted() ? ", muted" : ""),
+            [&game, &doll] { return game.fresh_screen(doll); }};
   });
   platform.window.run();
 } catch (const std::exception& error) {

@@ -117,29 +117,33 @@ std::optional<std::pair<Placement, std::shared_ptr<const Raster>>> RasterPool::n
   return found;
 }
 
-bool RasterPool::queue(const std::vector<Placement>& placements, bool tell_when_done) {
+bool RasterPool::queue(const std::vector<Placement>& placements, std::size_t tell_after) {
   const std::scoped_lock lock(lock_);
   queued_.clear();
   next_queued_ = 0;
-  tell_when_done_ = tell_when_done;
+  told_of_.clear();
   if (worker_count_ == 0) return false;
-  bool all = true;
   std::size_t room = static_cast<std::size_t>(static_cast<double>(cache_.budget()) * queue_share);
   std::vector<const Placement*> held;
+  std::size_t fitted = 0;
   for (const Placement& placement : placements) {
     const auto* known = cache_.peek(placement);
     const std::size_t size = known ? (*known)->bytes() : estimate(placement);
-    if (size > room) {
-      all = false;
-      break;
-    }
+    if (size > room) break;
     room -= size;
     known ? held.push_back(&placement) : queued_.push_back(placement);
+    if (!known && fitted < tell_after) told_of_.push_back(placement);
+    ++fitted;
   }
   // The likeliest is used last, so that it is forgotten last.
   for (const Placement* placement : std::views::reverse(held)) cache_.find(*placement);
   work_to_do_.notify_all();
-  return all;
+  return fitted >= tell_after;
+}
+
+void RasterPool::wake_soon() {
+  const std::scoped_lock waking(wake_lock_);
+  if (wake_) wake_();
 }
 
 void RasterPool::later(std::function<void()> task) {
@@ -183,12 +187,13 @@ void RasterPool::work() {
     finished_.notify_all();
     if (bytes > 0) work_to_do_.notify_all();
     if (job.queued) --queue_busy_;
-    if (!job.task && finish(job, std::move(raster), failure)) call_wake(lock);
-    if (job.queued && tell_when_done_ && queue_busy_ == 0 && next_queued_ >= queued_.size() &&
-        tasks_.empty()) {
-      tell_when_done_ = false;
-      call_wake(lock);
-    }
+    const bool asked_for = !job.task && finish(job, std::move(raster), failure);
+    const bool told = job.queued && !job.task && !told_of_.empty() &&
+                      std::ranges::all_of(told_of_, [&](const Placement& placement) {
+                        return cache_.peek(placement) != nullptr;
+                      });
+    if (told) told_of_.clear();
+    if (asked_for || told || job.task) call_wake(lock);
   }
 }
 
@@ -205,6 +210,12 @@ bool RasterPool::next_job(Job& job) {
     return true;
   }
   const int for_queue = std::max(1, worker_count_ - workers_kept_for_taps);
+  if (!tasks_.empty() && queue_busy_ < for_queue) {
+    job = {{}, true, std::move(tasks_.front())};
+    tasks_.pop_front();
+    ++queue_busy_;
+    return true;
+  }
   while (next_queued_ < queued_.size() && queue_busy_ < for_queue && asked_.empty()) {
     const Placement& placement = queued_[next_queued_];
     if (cache_.peek(placement) || flights_.contains(placement)) {
@@ -215,12 +226,6 @@ bool RasterPool::next_job(Job& job) {
     ++next_queued_;
     flights_.try_emplace(placement);
     job = {placement, true};
-    ++queue_busy_;
-    return true;
-  }
-  if (next_queued_ >= queued_.size() && !tasks_.empty() && queue_busy_ < for_queue) {
-    job = {{}, true, std::move(tasks_.front())};
-    tasks_.pop_front();
     ++queue_busy_;
     return true;
   }

@@ -17,10 +17,11 @@
 
 namespace quillora {
 
-// One thread for the rules, workers for drawing. Handlers, layers and the timer live on the event
-// thread alone. These workers only turn placements into rasters: they share one bounded cache of
-// rasters and one set of parsed documents, they never see a layer, and what the event thread waits
-// for they hand back through its event loop, by calling `wake`.
+// One thread for the rules, workers for drawing and for saving. Handlers, layers and the timer live
+// on the event thread alone. These workers only turn placements into rasters and paint frames
+// ahead: they share one bounded cache of rasters and one set of parsed documents, they never see a
+// layer, and when what the event thread waits for is ready they say so through its event loop, by
+// calling `wake`. Photos are saved on a thread of the pictures folder's own.
 class RasterPool {
  public:
   using Result = std::shared_future<std::shared_ptr<const Raster>>;
@@ -30,8 +31,8 @@ class RasterPool {
   RasterPool(const RasterPool&) = delete;
   ~RasterPool();
 
-  // Called on a worker once all that was asked for is ready, and when the queue is done if it was
-  // to tell.
+  // Called on a worker once all that was asked for is ready, when what the queue was to tell of
+  // is, and when a task is done.
   void on_ready(std::function<void()> wake);
   // Forgets every raster and allows `budget` bytes of them.
   void reset(std::size_t budget);
@@ -49,10 +50,12 @@ class RasterPool {
       const Placement& placement);
   // What may be asked for soon, most likely first, in place of what was queued before. As much of
   // it is drawn as the cache holds beside what it holds of `placements` already: false if that is
-  // not all. With `tell_when_done`, `wake` is called once the queue is done.
-  bool queue(const std::vector<Placement>& placements, bool tell_when_done = false);
-  // Runs `task` on a worker after the queue, as part of it.
+  // not the first `tell_after`, which `wake` tells of once they are all drawn.
+  bool queue(const std::vector<Placement>& placements, std::size_t tell_after = 0);
+  // Runs `task` on a worker before the rest of the queue, and then calls `wake`.
   void later(std::function<void()> task);
+  // Calls `wake` now, on this thread.
+  void wake_soon();
 
   // Until nothing is being drawn or waits to be.
   void wait_until_idle();
@@ -87,7 +90,7 @@ class RasterPool {
   std::vector<Placement> queued_;
   std::size_t next_queued_ = 0;
   std::deque<std::function<void()>> tasks_;
-  bool tell_when_done_ = false;
+  std::vector<Placement> told_of_;  // what `wake` is to tell of, once it is all drawn
   int busy_ = 0;
   int queue_busy_ = 0;
   int awaited_ = 0;          // flights that were asked for

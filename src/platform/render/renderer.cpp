@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -9,7 +10,7 @@
 namespace quillora {
 namespace {
 
-constexpr double raster_budget_at_scale_1 = 20e6;
+constexpr double raster_budget_at_scale_1 = 15e6;
 constexpr Pixel white = 0xffffffff;
 // An area is painted in bands of at least this many pixels.
 constexpr std::ptrdiff_t band_pixels = 400'000;
@@ -157,7 +158,9 @@ void Renderer::make_exact(Sprite& sprite) {
 }
 
 std::vector<Placement> Renderer::likely(const Layer& root, double scale,
-                                        const std::optional<PixelRect>& photo) {
+                                        const std::optional<PixelRect>& photo,
+                                        const std::vector<Placement>& elsewhere,
+                                        std::size_t& through_elsewhere) {
   using enum Frame::Reach;
   std::vector<Frame> walks;
   const PixelRect display = display_at(scale);
@@ -171,13 +174,18 @@ std::vector<Placement> Renderer::likely(const Layer& root, double scale,
 
   std::vector<Placement> likely;
   std::set<Placement> seen;
+  const auto add = [&](const Placement& placement) {
+    if (seen.insert(placement).second) likely.push_back(placement);
+  };
   for (const Frame& walk : walks) {
+    if (walk.reach == inside_soon) {
+      std::ranges::for_each(elsewhere, add);
+      through_elsewhere = likely.size();
+    }
     std::vector<Sprite> found;
     collect(root, walk, found);
     for (const Sprite& sprite : found) {
-      if (sprite.placement.picture && seen.insert(sprite.placement).second) {
-        likely.push_back(sprite.placement);
-      }
+      if (sprite.placement.picture) add(sprite.placement);
     }
   }
   return likely;

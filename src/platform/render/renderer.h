@@ -48,12 +48,18 @@ class Renderer {
   void make_exact(Sprite& sprite);
 
   // What the layers' hints say may come, most likely first, and a photo of that size if asked.
+  // What `elsewhere` holds, another screen's perhaps, comes after what the next tap shows and
+  // before what is inside it, such as every item of every group.
+  // `through_elsewhere` is set to the count up to the last of `elsewhere`.
   std::vector<Placement> likely(const Layer& root, double scale,
-                                const std::optional<PixelRect>& photo);
-  bool queue(const std::vector<Placement>& placements, bool tell_when_done) {
-    return pool_.queue(placements, tell_when_done);
+                                const std::optional<PixelRect>& photo,
+                                const std::vector<Placement>& elsewhere,
+                                std::size_t& through_elsewhere);
+  bool queue(const std::vector<Placement>& placements, std::size_t tell_after) {
+    return pool_.queue(placements, tell_after);
   }
   void later(std::function<void()> task) { pool_.later(std::move(task)); }
+  void wake_soon() { pool_.wake_soon(); }
   void wait_until_idle() { pool_.wait_until_idle(); }
 
  private:

@@ -65,6 +65,7 @@ void Stage::set_scale(double scale) {
   plan_ = true;
   renderer_.prepare_for(scale);
   foreseen_->reset(foreseen_budget(scale));
+  looks_.clear();
   painted_.clear();
   frame_ = Bitmap(display_at(scale).width(), display_at(scale).height());
 }
@@ -89,22 +90,41 @@ void Stage::draw_ahead() {
   } else if (!foreseeing_) {
     return;
   }
-  std::vector<Placement> likely = renderer_.likely(*root_, scale_, photo_soon_);
-  foreseeing_ = foreseeing_ && foresee_next(likely);
-  // If even that is more than the cache holds, the rest will not fit either.
-  if (!renderer_.queue(likely, foreseeing_)) foreseeing_ = false;
+  std::vector<Placement> foreseen;
+  foreseeing_ = foreseeing_ && foresee_next(foreseen);
+  std::size_t through_foreseen = 0;
+  const std::vector<Placement> likely =
+      renderer_.likely(*root_, scale_, photo_soon_, foreseen, through_foreseen);
+  // If the next frame foreseen is more than the cache holds, the rest will not fit either.
+  if (!renderer_.queue(likely, foreseen.empty() ? 0 : through_foreseen)) foreseeing_ = false;
 }
 
-// Adds the rasters of the next frame foreseen, or, once they are drawn, has it painted. False when
-// every frame is painted.
+// Adds the rasters of the next frame foreseen, or, once they are drawn, has it painted; either way
+// the workers call again when they are done. False when every frame is painted.
 bool Stage::foresee_next(std::vector<Placement>& likely) {
   for (;; ++next_foreseen_) {
     const Coming coming = foresight_(next_foreseen_);
-    if (!coming.layer || foreseen_->full()) return false;
+    if (!coming.make || foreseen_->full()) return false;
+    // What lies around a screen may change with it, and so may the looks of the others.
+    if (std::exchange(looks_beside_, coming.shown) != coming.shown) looks_.clear();
+    const auto known = looks_.find(coming.name);
+    if (known != looks_.end() && foreseen_->holds(known->second)) continue;
+    // Making one takes a few milliseconds: one at a time, so that a tap never waits for more.
+    const bool fresh = !made_ || made_name_ != coming.name;
+    if (fresh) {
+      made_ = coming.make();
+      made_name_ = coming.name;
+    }
     std::vector<Sprite> look =
-        renderer_.outlines(*root_, scale_, frame_.bounds(), {coming.shown, coming.layer});
+        renderer_.outlines(*root_, scale_, frame_.bounds(), {coming.shown, made_.get()});
     ForeseenFrames::Look key = ForeseenFrames::look_of(look);
-    if (foreseen_->holds(key)) continue;
+    looks_[coming.name] = key;
+    if (foreseen_->holds(key)) {
+      if (!fresh) continue;
+      ++next_foreseen_;
+      renderer_.wake_soon();  // for the next, once the events that wait are handled
+      return true;
+    }
     const auto drawn = [](const Sprite& sprite) {
       return sprite.raster || !sprite.placement.picture;
     };

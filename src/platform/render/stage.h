@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/camera.h"
@@ -21,7 +22,9 @@ class Stage : public Camera {
   // A layer that a tap may bring in place of one that is shown.
   struct Coming {
     const Layer* shown = nullptr;
-    const Layer* layer = nullptr;  // kept by whoever foresees it, as long as it may come
+    // Tells it from every other that may come, and changes whenever its look may have.
+    std::string name;
+    std::function<std::unique_ptr<Layer>()> make;  // called only when its look must be known
   };
   // The n-th of them, or nothing past the last.
   using Foresight = std::function<Coming(std::size_t n)>;
@@ -83,6 +86,10 @@ class Stage : public Camera {
   std::map<Pointer, std::uintptr_t> pressed_;
   std::function<void()> failed_photo_;
   Foresight foresight_;
+  std::map<std::string, ForeseenFrames::Look> looks_;  // of what may come, by name
+  const Layer* looks_beside_ = nullptr;                // the layer shown when they were found
+  std::unique_ptr<Layer> made_;                        // the last that was made, to find its look
+  std::string made_name_;
   std::size_t next_foreseen_ = 0;
   bool foreseeing_ = false;
   std::shared_ptr<ForeseenFrames> foreseen_ = std::make_shared<ForeseenFrames>();

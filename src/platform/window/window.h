@@ -18,7 +18,9 @@
 
 namespace quillora {
 
-// The game's window and its event loop. Throws if there is no display to open it on.
+// The game's window and its event loop, on the one thread that runs the rules: the drawing workers
+// and the saving thread reach it only through `post` and the stage's wake-up, and it sleeps until
+// an event, the timer or a finished picture is due. Throws if there is no display to open it on.
 class Window {
  public:
   Window(SvgArtwork& artwork, Stage& stage, Application& application, Timer& timer);
