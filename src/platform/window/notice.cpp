@@ -148,7 +148,8 @@ Sprite Notice::draw(SvgArtwork& artwork, double scale) const {
   const auto pixels = [scale](double length) {
     return static_cast<int>(std::ceil(length * scale));
   };
-  Bitmap bitmap = Rasteriser().draw(
+  static Rasteriser plates;  // which keeps the plates parsed, for the event thread alone
+  Bitmap bitmap = plates.draw(
       {&plate, scale, 0, 0, {0, 0, pixels(plate.page.width), pixels(plate.page.height)}});
   {
     const Canvas canvas = canvas_on(bitmap);
