@@ -28,7 +28,8 @@ class Renderer {
  public:
   explicit Renderer(AssetReader read = asset, int workers = default_workers());
 
-  // Called on a worker when more of what was shown by a stand-in, or not yet shown, is ready.
+  // Called, mostly on a worker, once all that a frame waits for is ready, and whenever drawing
+  // ahead can go on.
   void on_ready(std::function<void()> wake) { pool_.on_ready(std::move(wake)); }
   // Forgets every raster and makes room for those of a display at `scale`.
   void prepare_for(double scale);

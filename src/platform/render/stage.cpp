@@ -152,10 +152,6 @@ PixelRect Stage::show_foreseen() {
   const std::shared_ptr<const Raster> frame = foreseen_->take(ForeseenFrames::look_of(look));
   if (!frame) return {};
   frame->draw(frame_, 0, 0, frame_.bounds(), {});
-  // Each picture in it is exact, whatever stands in for its raster until that is drawn again.
-  for (Sprite& sprite : look) {
-    if (sprite.placement.picture) sprite.raster.reset();
-  }
   painted_ = std::move(look);
   return frame_.bounds();
 }

@@ -38,8 +38,8 @@ class Stage : public Camera {
   // From now on a frame shows what it can at once, with stand-ins for rasters still being drawn,
   // and `wake` is called on a worker when more is ready. Until then each frame waits to be exact.
   void go_live(std::function<void()> wake);
-  // Whole frames of what it foresees are painted ahead, one after the other, while nothing else
-  // is to be drawn, and shown at once when a tap brings one.
+  // Whole frames of what it foresees are painted ahead, one after the other, after what the next
+  // tap shows and before the items inside it, and shown at once when a tap brings one.
   void foresee(Foresight foresight) { foresight_ = std::move(foresight); }
   void set_scale(double scale);
   double scale() const { return scale_; }
