@@ -130,6 +130,12 @@ TEST_P(EveryDoll, TopsAndDressesCoverTheChestAndBottomsTheShorts) {
         for (int x = 240 - 24; x < 240 + 22; ++x) skin += before.row(y)[x] != after.row(y)[x];
       }
       EXPECT_EQ(skin, 0) << item.layer << " leaves the chest uncovered";
+
+      // A bottom, or taking off a top over a dress, brings the camisole back beneath it.
+      layer("body.pant").visible = true;
+      EXPECT_EQ(pixels_of("body.pant", sprites_of(item.layer)), 0)
+          << item.layer << " shows the camisole";
+      layer("body.pant").visible = false;
     }
     const bool layerable =
         is_bottom && profiles[GetParam()].layerable_bottoms.contains(item.layer.back() - '0');
@@ -138,6 +144,27 @@ TEST_P(EveryDoll, TopsAndDressesCoverTheChestAndBottomsTheShorts) {
           << item.layer << " shows the shorts";
     }
   }
+}
+
+// A low pair lies wide in a squarish card, yet the cards must show shoes rather than floor.
+TEST_P(EveryDoll, ShoeCardsAreFilledByTheirShoes) {
+  play("start main_buttons.shoes");
+  int total = 0;
+  for (int n = 1; n <= 6; ++n) {
+    const std::string button = "brd.shoes_" + std::to_string(n);
+    const Picture* shoe = layer("body.shoes.shoes_" + std::to_string(n)).picture;
+    std::vector<Sprite> shoes = sprites_of(button);
+    const PixelRect card = std::find_if(shoes.begin(), shoes.end(), [](auto& sprite) {
+                             return !sprite.raster;
+                           })->bounds;
+    std::erase_if(shoes, [&](const Sprite& sprite) { return sprite.source->picture != shoe; });
+    int covered = 0;
+    for (int y = card.top; y < card.bottom; ++y) {
+      for (int x = card.left; x < card.right; ++x) covered += topmost(shoes, x, y) != nullptr;
+    }
+    total += 100 * covered / (card.width() * card.height());
+  }
+  EXPECT_GE(total / 6, 20) << "per cent of a shoe card shows shoes";
 }
 
 TEST_P(EveryDoll, SwatchesShowTheColourTheyGive) {
