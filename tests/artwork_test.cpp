@@ -43,6 +43,16 @@ struct EveryDoll : testing::TestWithParam<int>, HeadlessGame {
     return count;
   }
 
+  // The backdrop alone, as the photo shows it.
+  Bitmap backdrop() {
+    Bitmap picture(900, 600);
+    for (const Sprite& sprite : sprites_of("backs")) {
+      if (!sprite.raster) continue;
+      sprite.raster->draw(picture, sprite.x, sprite.y, picture.bounds(), sprite.tint);
+    }
+    return picture;
+  }
+
   void expect_roomy_buttons() {
     std::map<std::string, PixelRect> areas;
     const std::vector<Sprite> sprites = stage.sprites();
@@ -169,6 +179,48 @@ TEST_P(EveryDoll, PhotoHoldsHerAndHerBackdropButNoButton) {
   for (int backdrop = 1; backdrop <= 4; ++backdrop) {
     screen().backs_(backdrop);
     EXPECT_EQ(pixels_of("backs"), 900 * 600) << "backdrop " << backdrop;
+  }
+}
+
+// A tint only adds, so a backdrop drawn too light turns white under a pale one.
+TEST_P(EveryDoll, BackdropsStayPlacesUnderPaleSwatches) {
+  struct Look {
+    double white;   // share of pure white pixels
+    double detail;  // mean step in grey between neighbouring pixels
+  };
+  const auto look = [](const Bitmap& picture) {
+    const auto grey = [&](int x, int y) {
+      const auto [red, green, blue] = colour_of(picture.row(y)[x]);
+      return 0.299 * red + 0.587 * green + 0.114 * blue;
+    };
+    int white = 0;
+    double steps = 0;
+    for (int y = 0; y + 1 < picture.height; ++y) {
+      for (int x = 0; x + 1 < picture.width; ++x) {
+        const auto [red, green, blue] = colour_of(picture.row(y)[x]);
+        white += std::min({red, green, blue}) >= 250;
+        steps += std::abs(grey(x, y) - grey(x + 1, y)) + std::abs(grey(x, y) - grey(x, y + 1));
+      }
+    }
+    const double pixels = (picture.width - 1.0) * (picture.height - 1);
+    return Look{white / pixels, steps / (2 * pixels)};
+  };
+
+  play("start");
+  std::vector<Look> opening;
+  for (int n = 1; n <= 4; ++n) {
+    screen().backs_(n);
+    opening.push_back(look(backdrop()));
+  }
+  for (int entry : {3, 13}) {  // light grey and yellow
+    screen().backs_color(entry);
+    for (int n = 1; n <= 4; ++n) {
+      screen().backs_(n);
+      const Look washed = look(backdrop());
+      EXPECT_LE(washed.white, 0.5) << "backdrop " << n << " under swatch " << entry;
+      EXPECT_GE(washed.detail, 0.25 * opening[n - 1].detail)
+          << "backdrop " << n << " under swatch " << entry;
+    }
   }
 }
 
