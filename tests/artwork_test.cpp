@@ -43,6 +43,16 @@ struct EveryDoll : testing::TestWithParam<int>, HeadlessGame {
     return count;
   }
 
+  // The backdrop alone, as the photo shows it.
+  Bitmap backdrop() {
+    Bitmap picture(900, 600);
+    for (const Sprite& sprite : sprites_of("backs")) {
+      if (!sprite.raster) continue;
+      sprite.raster->draw(picture, sprite.x, sprite.y, picture.bounds(), sprite.tint);
+    }
+    return picture;
+  }
+
   void expect_roomy_buttons() {
     std::map<std::string, PixelRect> areas;
     const std::vector<Sprite> sprites = stage.sprites();
@@ -120,6 +130,12 @@ TEST_P(EveryDoll, TopsAndDressesCoverTheChestAndBottomsTheShorts) {
         for (int x = 240 - 24; x < 240 + 22; ++x) skin += before.row(y)[x] != after.row(y)[x];
       }
       EXPECT_EQ(skin, 0) << item.layer << " leaves the chest uncovered";
+
+      // A bottom, or taking off a top over a dress, brings the camisole back beneath it.
+      layer("body.pant").visible = true;
+      EXPECT_EQ(pixels_of("body.pant", sprites_of(item.layer)), 0)
+          << item.layer << " shows the camisole";
+      layer("body.pant").visible = false;
     }
     const bool layerable =
         is_bottom && profiles[GetParam()].layerable_bottoms.contains(item.layer.back() - '0');
@@ -128,6 +144,27 @@ TEST_P(EveryDoll, TopsAndDressesCoverTheChestAndBottomsTheShorts) {
           << item.layer << " shows the shorts";
     }
   }
+}
+
+// A low pair lies wide in a squarish card, yet the cards must show shoes rather than floor.
+TEST_P(EveryDoll, ShoeCardsAreFilledByTheirShoes) {
+  play("start main_buttons.shoes");
+  int total = 0;
+  for (int n = 1; n <= 6; ++n) {
+    const std::string button = "brd.shoes_" + std::to_string(n);
+    const Picture* shoe = layer("body.shoes.shoes_" + std::to_string(n)).picture;
+    std::vector<Sprite> shoes = sprites_of(button);
+    const PixelRect card = std::find_if(shoes.begin(), shoes.end(), [](auto& sprite) {
+                             return !sprite.raster;
+                           })->bounds;
+    std::erase_if(shoes, [&](const Sprite& sprite) { return sprite.source->picture != shoe; });
+    int covered = 0;
+    for (int y = card.top; y < card.bottom; ++y) {
+      for (int x = card.left; x < card.right; ++x) covered += topmost(shoes, x, y) != nullptr;
+    }
+    total += 100 * covered / (card.width() * card.height());
+  }
+  EXPECT_GE(total / 6, 20) << "per cent of a shoe card shows shoes";
 }
 
 TEST_P(EveryDoll, SwatchesShowTheColourTheyGive) {
@@ -169,6 +206,48 @@ TEST_P(EveryDoll, PhotoHoldsHerAndHerBackdropButNoButton) {
   for (int backdrop = 1; backdrop <= 4; ++backdrop) {
     screen().backs_(backdrop);
     EXPECT_EQ(pixels_of("backs"), 900 * 600) << "backdrop " << backdrop;
+  }
+}
+
+// A tint only adds, so a backdrop drawn too light turns white under a pale one.
+TEST_P(EveryDoll, BackdropsStayPlacesUnderPaleSwatches) {
+  struct Look {
+    double white;   // share of pure white pixels
+    double detail;  // mean step in grey between neighbouring pixels
+  };
+  const auto look = [](const Bitmap& picture) {
+    const auto grey = [&](int x, int y) {
+      const auto [red, green, blue] = colour_of(picture.row(y)[x]);
+      return 0.299 * red + 0.587 * green + 0.114 * blue;
+    };
+    int white = 0;
+    double steps = 0;
+    for (int y = 0; y + 1 < picture.height; ++y) {
+      for (int x = 0; x + 1 < picture.width; ++x) {
+        const auto [red, green, blue] = colour_of(picture.row(y)[x]);
+        white += std::min({red, green, blue}) >= 250;
+        steps += std::abs(grey(x, y) - grey(x + 1, y)) + std::abs(grey(x, y) - grey(x, y + 1));
+      }
+    }
+    const double pixels = (picture.width - 1.0) * (picture.height - 1);
+    return Look{white / pixels, steps / (2 * pixels)};
+  };
+
+  play("start");
+  std::vector<Look> opening;
+  for (int n = 1; n <= 4; ++n) {
+    screen().backs_(n);
+    opening.push_back(look(backdrop()));
+  }
+  for (int entry : {3, 13}) {  // light grey and yellow
+    screen().backs_color(entry);
+    for (int n = 1; n <= 4; ++n) {
+      screen().backs_(n);
+      const Look washed = look(backdrop());
+      EXPECT_LE(washed.white, 0.5) << "backdrop " << n << " under swatch " << entry;
+      EXPECT_GE(washed.detail, 0.25 * opening[n - 1].detail)
+          << "backdrop " << n << " under swatch " << entry;
+    }
   }
 }
 

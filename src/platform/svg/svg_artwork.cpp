@@ -177,8 +177,21 @@ class SvgArtwork::Builder {
     if (!picture) throw ArtworkError(std::string(crop.value()) + " is not a single picture");
     const auto [x, y, width, height] = artwork_.picture_file(picture->file).thumbnail;
     const double margin = thumbnail.attribute("data-margin").as_double();
-    return {x - width * margin, y - height * margin, width * (1 + 2 * margin),
-            height * (1 + 2 * margin)};
+    const Rect whole{x - width * margin, y - height * margin, width * (1 + 2 * margin),
+                     height * (1 + 2 * margin)};
+    const auto near = thumbnail.attribute("data-near-from");
+    return near ? nearer(whole, near.as_double(), box_of(thumbnail)) : whole;
+  }
+
+  // A pair that lies wide in a squarer box shows larger by its near half, right of `from`: taken
+  // when that half, though it holds only half the pair, fills more of the box.
+  static Rect nearer(const Rect& whole, double from, const Rect& box) {
+    if (from <= whole.x || from >= whole.x + whole.width) return whole;
+    const Rect half{from, whole.y, whole.x + whole.width - from, whole.height};
+    const auto fit = [&](const Rect& view) {
+      return std::min(box.width / view.width, box.height / view.height);
+    };
+    return fit(half) * fit(half) / 2 > fit(whole) * fit(whole) ? half : whole;
   }
 
   SvgArtwork& artwork_;
