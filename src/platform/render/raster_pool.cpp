@@ -245,10 +245,7 @@ bool RasterPool::finish(const Job& job, std::shared_ptr<const Raster> raster,
 
 void RasterPool::call_wake(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
-  {
-    const std::scoped_lock waking(wake_lock_);
-    if (wake_) wake_();
-  }
+  wake_soon();
   lock.lock();
 }
 

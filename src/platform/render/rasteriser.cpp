@@ -14,7 +14,7 @@ constexpr std::size_t document_budget = 1'200'000;
 constexpr double curve_tolerance = 0.25;
 
 [[noreturn]] void fail(const std::string& file, GError* error) {
-  const quillora::Handle<GError, g_error_free> owned(error);
+  const Handle<GError, g_error_free> owned(error);
   throw ArtworkError(file + ": " + (error ? error->message : "cannot be drawn"));
 }
 

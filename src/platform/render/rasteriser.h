@@ -36,10 +36,10 @@ class Rasteriser {
   Bitmap draw(const Placement& placement);
 
  private:
-  using Handle = quillora::Handle<RsvgHandle, g_object_unref>;
+  using SvgHandle = Handle<RsvgHandle, g_object_unref>;
   struct Document {
     std::mutex drawing;  // held while it is parsed or drawn
-    Handle handle;
+    SvgHandle handle;
   };
 
   std::shared_ptr<Document> document(const std::string& file);
