@@ -172,6 +172,7 @@ class Player {
     if (!eventually([&] { return shows_twin(); }, 5ms)) {
       throw std::runtime_error("the window never showed the start screen");
     }
+    std::this_thread::sleep_for(think);  // she sees it, as after every tap
   }
 
   void play(bool quick) {
@@ -228,11 +229,14 @@ class Player {
     if (is_doll) same_as_twin_ = true;  // a fresh screen on both
     const Spot spot = twin_.aim(path).value();
     eyes_->move_to(spot.x, spot.y);
+    // The twin answers first: the window's changes are timed when they are read, so nothing else
+    // may keep this thread busy after the press.
+    twin_.tap_at(spot);
+    twin_.stage.update();
     std::this_thread::sleep_for(10ms);
     eyes_->forget_changes();
 
     const Clock::time_point pressed = eyes_->click();
-    twin_.tap_at(spot);
     const bool random = path == "main_buttons.shuffle";
     if (random) same_as_twin_ = false;
     check = check && same_as_twin_;
@@ -250,15 +254,10 @@ class Player {
       if (Clock::now() >= pressed + give_up) break;
       if (!check) break;
       if (checked) continue;
-      if (twin_.stage.update(); shows_twin()) break;
+      if (shows_twin()) break;
       checked = true;
     }
-    if (check) {
-      twin_.stage.update();
-      if (!shows_twin()) rows_.wrong(row);
-    } else {
-      twin_.stage.update();
-    }
+    if (check && !shows_twin()) rows_.wrong(row);
     if (!first) {
       std::cerr << path << ": nothing changed\n";
     } else {
