@@ -54,7 +54,7 @@ TEST_F(Photo, ThatCannotBeEncodedIsReportedAndNothing) {
 }
 
 struct NoCamera : Camera {
-  void get_ready(int, int) override {}
+  void get_ready(int, int, int, std::vector<const Layer*>) override {}
   std::optional<std::vector<std::uint8_t>> take_jpeg(int, int, int) override {
     return std::nullopt;
   }

@@ -54,6 +54,26 @@ TEST_P(Workers, EndOnTheFrameThatOneThreadPaints) {
   EXPECT_GT(wakes, 0) << "the workers told when something was ready";
 }
 
+// Once the finished view shows, the photo is encoded ahead, leaving out the buttons around her.
+// It must be the very photo that one thread takes, and never an older one once her look changed.
+TEST_P(Workers, TakeThePhotoThatOneThreadTakes) {
+  play("start main_buttons.dress_1 brd.dress_1_2 main_buttons.ok");
+  for (int turn = 0; turn < 4; ++turn) {  // its rasters, then the photo itself
+    live.stage.wait_for_workers();
+    live.stage.draw_ahead();
+  }
+  live.stage.wait_for_workers();
+  play("main_buttons.photo");
+  ASSERT_FALSE(alone.files.latest.empty());
+  EXPECT_TRUE(live.files.latest == alone.files.latest) << "as she was foreseen";
+
+  for (std::string_view path : words("main_buttons.for_back brd.dress_1_5 main_buttons.ok")) {
+    live.tap_at(alone.tap(path).value());
+  }
+  live.tap_at(alone.tap("main_buttons.photo").value());
+  EXPECT_TRUE(live.files.latest == alone.files.latest) << "in a look that came since";
+}
+
 INSTANTIATE_TEST_SUITE_P(AtBothSizes, Workers, testing::Values(1.0, 2.0));
 
 }  // namespace

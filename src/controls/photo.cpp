@@ -1,11 +1,6 @@
 #include "scene/dress_up_screen.h"
 
 namespace quillora {
-namespace {
-
-constexpr int photo_quality = 100;
-
-}  // namespace
 
 void DressUpScreen::photo() {
   set_visible(finished_buttons, false);

@@ -37,7 +37,10 @@ void DressUpScreen::main_minus() { zoom(body, step_below(body.scale)); }
 void DressUpScreen::main_ok() {
   show_finished_view(true);
   body.x += step_to_centre;
-  platform.camera.get_ready(photo_width, photo_height);
+  // The photo leaves out the buttons around her.
+  std::vector<const Layer*> hidden(finished_buttons.begin(), finished_buttons.end());
+  hidden.insert(hidden.end(), {&music_on, &music_stop});
+  platform.camera.get_ready(photo_width, photo_height, photo_quality, std::move(hidden));
 }
 
 void DressUpScreen::main_for_back() {

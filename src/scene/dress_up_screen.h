@@ -53,6 +53,7 @@ class DressUpScreen : public Layer {
   void save_pic();
   static constexpr int photo_width = 900;
   static constexpr int photo_height = 600;
+  static constexpr int photo_quality = 100;
   void music_on_();
   void music_stop_();
   void handleActivate();

@@ -153,6 +153,10 @@ void RasterPool::later(std::function<void()> task) {
   work_to_do_.notify_all();
 }
 
+std::shared_ptr<const Raster> RasterPool::draw_apart(const Placement& placement) {
+  return rasterise(rasteriser_, placement);
+}
+
 void RasterPool::wait_until_idle() {
   std::unique_lock lock(lock_);
   finished_.wait(lock, [&] {

@@ -18,10 +18,10 @@
 namespace quillora {
 
 // One thread for the rules, workers for drawing and for saving. Handlers, layers and the timer live
-// on the event thread alone. These workers only turn placements into rasters and paint frames
-// ahead: they share one bounded cache of rasters and one set of parsed documents, they never see a
-// layer, and when what the event thread waits for is ready they say so through its event loop, by
-// calling `wake`. Photos are saved on a thread of the pictures folder's own.
+// on the event thread alone. These workers only turn placements into rasters, paint frames and
+// encode the photo ahead: they share one bounded cache of rasters and one set of parsed documents,
+// they never see a layer, and when what the event thread waits for is ready they say so through its
+// event loop, by calling `wake`. Photos are saved on a thread of the pictures folder's own.
 class RasterPool {
  public:
   using Result = std::shared_future<std::shared_ptr<const Raster>>;
@@ -54,6 +54,8 @@ class RasterPool {
   bool queue(const std::vector<Placement>& placements, std::size_t tell_after = 0);
   // Runs `task` on a worker before the rest of the queue, and then calls `wake`.
   void later(std::function<void()> task);
+  // Draws it on this thread, without keeping it: for a task that paints a frame ahead.
+  std::shared_ptr<const Raster> draw_apart(const Placement& placement);
   // Calls `wake` now, on this thread.
   void wake_soon();
 

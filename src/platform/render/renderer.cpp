@@ -51,6 +51,7 @@ struct Renderer::Frame {
   Tint tint{};
   const Layer* clickable = nullptr;
   Swap swap{};
+  std::span<const Layer* const> hidden{};
 
   void enter(const Layer& layer) {
     x += layer.x * scale;
@@ -71,6 +72,7 @@ struct Renderer::Frame {
   }
 
   bool shows(const Layer& parent, const Layer& child) const {
+    if (std::ranges::find(hidden, &child) != hidden.end()) return false;
     const bool shown = child.visible || revealed || (reach != Reach::shown && child.shown_soon);
     return shown && (revealed || !child.in_frame || child.in_frame == parent.frame);
   }
@@ -139,10 +141,11 @@ std::optional<std::vector<Sprite>> Renderer::sprites_now(const Layer& root, doub
 }
 
 std::vector<Sprite> Renderer::outlines(const Layer& root, double scale, const PixelRect& area,
-                                       Swap swap) {
+                                       Swap swap, std::span<const Layer* const> hidden) {
   std::vector<Sprite> result;
   Frame frame{scale, area};
   frame.swap = swap;
+  frame.hidden = hidden;
   collect(root, frame, result);
   for (Sprite& sprite : result) {
     if (!sprite.placement.picture) continue;
@@ -211,6 +214,17 @@ void Renderer::collect(const Layer& layer, Frame frame, std::vector<Sprite>& spr
   for (const auto& child : layer.children) {
     const Layer& next = child.get() == frame.swap.shown ? *frame.swap.coming : *child;
     if (frame.shows(layer, next)) collect(next, frame, sprites);
+  }
+}
+
+void Renderer::paint_apart(const std::vector<Sprite>& sprites, Bitmap& target) {
+  const PixelRect area = target.bounds();
+  std::ranges::fill(target.pixels, white);
+  for (const Sprite& sprite : sprites) {
+    if (!sprite.placement.picture) continue;
+    const std::shared_ptr<const Raster> raster =
+        sprite.raster ? sprite.raster : pool_.draw_apart(sprite.placement);
+    raster->draw(target, sprite.x, sprite.y, area, sprite.tint);
   }
 }
 

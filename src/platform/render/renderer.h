@@ -42,9 +42,9 @@ class Renderer {
   std::optional<std::vector<Sprite>> sprites_now(const Layer& root, double scale,
                                                  const PixelRect& area);
   // Those inside `area` as far as it knows them: a picture that is not drawn yet has no raster
-  // and the bounds of its crop.
+  // and the bounds of its crop. The `hidden` layers are left out as if they were not visible.
   std::vector<Sprite> outlines(const Layer& root, double scale, const PixelRect& area,
-                               Swap swap = {});
+                               Swap swap = {}, std::span<const Layer* const> hidden = {});
   // Waits for the sprite's exact raster.
   void make_exact(Sprite& sprite);
 
@@ -60,6 +60,9 @@ class Renderer {
     return pool_.queue(placements, tell_after);
   }
   void later(std::function<void()> task) { pool_.later(std::move(task)); }
+  // Paints the whole target anew from the sprites, drawing on this thread each picture that has no
+  // raster and dropping it once painted, so that it takes no room in the cache. For a worker.
+  void paint_apart(const std::vector<Sprite>& sprites, Bitmap& target);
   void wake_soon() { pool_.wake_soon(); }
   void wait_until_idle() { pool_.wait_until_idle(); }
 

@@ -12,6 +12,10 @@ namespace {
 // Never followed: another finger's tap may destroy a pressed layer.
 std::uintptr_t identity(const Layer* layer) { return reinterpret_cast<std::uintptr_t>(layer); }
 
+// Of the workers that draw the queue, how many may paint frames ahead, leaving the rest to what the
+// shown screen's next tap brings.
+constexpr int frames_painted_at_once = 1;
+
 // The start screens of all the other dolls, at any scale.
 std::size_t foreseen_budget(double scale) {
   return static_cast<std::size_t>(12e6 * std::max(1.0, scale * scale));
@@ -73,7 +77,12 @@ void Stage::set_scale(double scale) {
 PixelRect Stage::update() {
   std::optional<std::vector<Sprite>> shown =
       live_ ? renderer_.sprites_now(*root_, scale_, frame_.bounds()) : sprites();
-  if (!shown) return show_foreseen();  // or else the rest of the change is on its way
+  // A frame painted ahead is exact, which stand-ins are not.
+  const auto stood_in = [](const Sprite& sprite) { return sprite.stand_in.has_value(); };
+  if (!shown || std::ranges::any_of(*shown, stood_in)) {
+    if (const PixelRect foreseen = show_foreseen(); !foreseen.empty()) return foreseen;
+  }
+  if (!shown) return {};  // the rest of the change is on its way
   std::vector<Sprite> now = std::move(*shown);
   if (overlay_) now.push_back(*overlay_);
   const PixelRect changed =
@@ -87,21 +96,68 @@ void Stage::draw_ahead() {
   if (std::exchange(plan_, false)) {
     next_foreseen_ = 0;
     foreseeing_ = live_ && foresight_;
-  } else if (!foreseeing_) {
+    developing_ = live_ && photo_soon_;
+  } else if (!foreseeing_ && !developing_) {
     return;
   }
-  std::vector<Placement> foreseen;
-  foreseeing_ = foreseeing_ && foresee_next(foreseen);
-  std::size_t through_foreseen = 0;
+  std::vector<Placement> for_photo;
+  if (developing_) developing_ = develop_photo(for_photo);
+  foreseeing_ = foreseeing_ && foresee_next();
+  std::size_t through_photo = 0;
+  const std::optional<PixelRect> photo =
+      photo_soon_ ? std::optional(photo_soon_->size) : std::nullopt;
   const std::vector<Placement> likely =
-      renderer_.likely(*root_, scale_, photo_soon_, foreseen, through_foreseen);
-  // If the next frame foreseen is more than the cache holds, the rest will not fit either.
-  if (!renderer_.queue(likely, foreseen.empty() ? 0 : through_foreseen)) foreseeing_ = false;
+      renderer_.likely(*root_, scale_, photo, for_photo, through_photo);
+  // A photo that the cache cannot hold is taken when it is asked for.
+  if (!renderer_.queue(likely, for_photo.empty() ? 0 : through_photo)) developing_ = false;
 }
 
-// Adds the rasters of the next frame foreseen, or, once they are drawn, has it painted; either way
-// the workers call again when they are done. False when every frame is painted.
-bool Stage::foresee_next(std::vector<Placement>& likely) {
+// Once the rasters of the photo foreseen are drawn, a worker paints and encodes it; until then
+// they are added to what is likely. True while it waits for them.
+bool Stage::develop_photo(std::vector<Placement>& likely) {
+  const PhotoSoon& photo = *photo_soon_;
+  std::vector<Sprite> look = renderer_.outlines(*root_, 1, photo.size, {}, photo.hidden);
+  PhotoKey key{ForeseenFrames::look_of(look), photo.size.width(), photo.size.height(),
+               photo.quality};
+  if (key == developing_key_) return false;
+  const std::size_t known = likely.size();
+  for (const Sprite& sprite : look) {
+    if (sprite.placement.picture && !sprite.raster) likely.push_back(sprite.placement);
+  }
+  if (likely.size() > known) return true;
+  developing_key_ = key;
+  renderer_.later(
+      [developed = developed_, key = std::move(key), look = std::move(look), size = photo.size] {
+        Bitmap bitmap(size.width(), size.height());
+        paint(look, bitmap, bitmap.bounds());
+        std::vector<std::uint8_t> jpeg;
+        try {
+          jpeg = encode_jpeg(bitmap, key.quality);
+        } catch (const std::exception&) {
+          return;  // and the photo is taken again when asked for, which tells the player
+        }
+        const std::scoped_lock lock(developed->lock);
+        developed->key = key;
+        developed->jpeg = std::move(jpeg);
+      });
+  return false;
+}
+
+// The photo encoded ahead, if it shows what a photo would show now.
+std::optional<std::vector<std::uint8_t>> Stage::developed(const PixelRect& size, int quality) {
+  const PhotoKey key{ForeseenFrames::look_of(renderer_.outlines(*root_, 1, size)), size.width(),
+                     size.height(), quality};
+  const std::scoped_lock lock(developed_->lock);
+  if (developed_->key != key || developed_->jpeg.empty()) return std::nullopt;
+  return developed_->jpeg;
+}
+
+// Makes the next screen foreseen and has a worker paint its frame, drawing there what the cache
+// lacks without keeping it, so that the frames ahead need no room beside the rasters of the screen
+// shown. A few at a time, on workers of the queue: a worker's wake brings the next. False when
+// every frame is painted.
+bool Stage::foresee_next() {
+  if (*painting_ahead_ >= frames_painted_at_once) return true;
   for (;; ++next_foreseen_) {
     const Coming coming = foresight_(next_foreseen_);
     if (!coming.make || foreseen_->full()) return false;
@@ -109,38 +165,28 @@ bool Stage::foresee_next(std::vector<Placement>& likely) {
     if (std::exchange(looks_beside_, coming.shown) != coming.shown) looks_.clear();
     const auto known = looks_.find(coming.name);
     if (known != looks_.end() && foreseen_->holds(known->second)) continue;
-    // Making one takes a few milliseconds: one at a time, so that a tap never waits for more.
-    const bool fresh = !made_ || made_name_ != coming.name;
-    if (fresh) {
-      made_ = coming.make();
-      made_name_ = coming.name;
-    }
+    // Making one takes a few milliseconds: one a turn, so that a tap never waits for more.
+    const std::unique_ptr<Layer> made = coming.make();
     std::vector<Sprite> look =
-        renderer_.outlines(*root_, scale_, frame_.bounds(), {coming.shown, made_.get()});
+        renderer_.outlines(*root_, scale_, frame_.bounds(), {coming.shown, made.get()});
     ForeseenFrames::Look key = ForeseenFrames::look_of(look);
     looks_[coming.name] = key;
+    ++next_foreseen_;
     if (foreseen_->holds(key)) {
-      if (!fresh) continue;
-      ++next_foreseen_;
       renderer_.wake_soon();  // for the next, once the events that wait are handled
       return true;
     }
-    const auto drawn = [](const Sprite& sprite) {
-      return sprite.raster || !sprite.placement.picture;
-    };
-    if (!std::ranges::all_of(look, drawn)) {
-      for (const Sprite& sprite : look) {
-        if (!drawn(sprite)) likely.push_back(sprite.placement);
-      }
-      return true;
-    }
-    renderer_.later(
-        [frames = foreseen_, key = std::move(key), look = std::move(look), size = frame_.bounds()] {
-          Bitmap frame(size.width(), size.height());
-          paint(look, frame, size);
-          frames->store(key, frame);
-        });
-    ++next_foreseen_;
+    ++*painting_ahead_;
+    renderer_.later([this, painting = painting_ahead_, frames = foreseen_, key = std::move(key),
+                     look = std::move(look), size = frame_.bounds()] {
+      struct Done {
+        std::atomic<int>& painting;
+        ~Done() { --painting; }
+      } done{*painting};
+      Bitmap frame(size.width(), size.height());
+      renderer_.paint_apart(look, frame);
+      frames->store(key, frame);
+    });
     return true;
   }
 }
@@ -178,7 +224,9 @@ Bitmap Stage::picture(const PixelRect& size, double scale) {
 
 std::optional<std::vector<std::uint8_t>> Stage::take_jpeg(int width, int height, int quality) {
   try {
-    return encode_jpeg(picture({0, 0, width, height}, 1), quality);
+    const PixelRect size{0, 0, width, height};
+    if (auto jpeg = developed(size, quality)) return jpeg;
+    return encode_jpeg(picture(size, 1), quality);
   } catch (const std::exception&) {
     if (failed_photo_) failed_photo_();
     return std::nullopt;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +40,8 @@ class Stage : public Camera {
   // From now on a frame shows what it can at once, with stand-ins for rasters still being drawn,
   // and `wake` is called on a worker when more is ready. Until then each frame waits to be exact.
   void go_live(std::function<void()> wake);
-  // Whole frames of what it foresees are painted ahead, one after the other, after what the next
-  // tap shows and before the items inside it, and shown at once when a tap brings one.
+  // Whole frames of what it foresees are painted ahead on workers, beside the queue of rasters
+  // and apart from their cache, and shown at once when a tap brings one.
   void foresee(Foresight foresight) { foresight_ = std::move(foresight); }
   void set_scale(double scale);
   double scale() const { return scale_; }
@@ -61,8 +63,9 @@ class Stage : public Camera {
 
   // The top left of the display at any scale.
   Bitmap picture(const PixelRect& size, double scale);
-  void get_ready(int width, int height) override {
-    photo_soon_ = {0, 0, width, height};
+  // The photo is then encoded ahead on a worker, as soon as its rasters are drawn.
+  void get_ready(int width, int height, int quality, std::vector<const Layer*> hidden) override {
+    photo_soon_ = PhotoSoon{{0, 0, width, height}, quality, std::move(hidden)};
     plan_ = true;
   }
   std::optional<std::vector<std::uint8_t>> take_jpeg(int width, int height, int quality) override;
@@ -70,8 +73,29 @@ class Stage : public Camera {
   void on_failed_photo(std::function<void()> report) { failed_photo_ = std::move(report); }
 
  private:
+  struct PhotoSoon {
+    PixelRect size;
+    int quality = 0;
+    std::vector<const Layer*> hidden;
+  };
+  // What a photo shows, at what size and quality.
+  struct PhotoKey {
+    ForeseenFrames::Look look;
+    int width = 0;
+    int height = 0;
+    int quality = 0;
+    bool operator==(const PhotoKey&) const = default;
+  };
+  struct DevelopedPhoto {
+    std::mutex lock;
+    PhotoKey key;
+    std::vector<std::uint8_t> jpeg;
+  };
+
   const Layer* clickable_at(int x, int y);
-  bool foresee_next(std::vector<Placement>& likely);
+  bool develop_photo(std::vector<Placement>& likely);
+  std::optional<std::vector<std::uint8_t>> developed(const PixelRect& size, int quality);
+  bool foresee_next();
   PixelRect show_foreseen();
 
   Renderer renderer_;
@@ -79,7 +103,10 @@ class Stage : public Camera {
   double scale_ = 1;
   bool live_ = false;
   bool plan_ = false;  // the layers may have changed since the workers were told what is coming
-  std::optional<PixelRect> photo_soon_;
+  std::optional<PhotoSoon> photo_soon_;
+  bool developing_ = false;
+  std::optional<PhotoKey> developing_key_;  // of the photo last handed to a worker
+  std::shared_ptr<DevelopedPhoto> developed_ = std::make_shared<DevelopedPhoto>();
   Bitmap frame_{display_width, display_height};
   std::vector<Sprite> painted_;  // only compared: the layers behind them may be gone
   std::optional<Sprite> overlay_;
@@ -88,11 +115,11 @@ class Stage : public Camera {
   Foresight foresight_;
   std::map<std::string, ForeseenFrames::Look> looks_;  // of what may come, by name
   const Layer* looks_beside_ = nullptr;                // the layer shown when they were found
-  std::unique_ptr<Layer> made_;                        // the last that was made, to find its look
-  std::string made_name_;
   std::size_t next_foreseen_ = 0;
   bool foreseeing_ = false;
   std::shared_ptr<ForeseenFrames> foreseen_ = std::make_shared<ForeseenFrames>();
+  // How many workers paint one ahead.
+  std::shared_ptr<std::atomic<int>> painting_ahead_ = std::make_shared<std::atomic<int>>(0);
 };
 
 // The sprite that takes a tap at this point, if any.
