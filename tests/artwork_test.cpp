@@ -146,6 +146,42 @@ TEST_P(EveryDoll, TopsAndDressesCoverTheChestAndBottomsTheShorts) {
   }
 }
 
+// Ysaline's hip scarf and Pellia's apron lie over every dress of hers; other bottoms stay under.
+TEST_P(EveryDoll, BottomsDrawnOverDressesLieOverEachAndAreTappedOff) {
+  play("start");
+  for (int bottom = 1; bottom <= 6; ++bottom) {
+    const std::string worn = "body.bottoms.dress_" + std::to_string(bottom);
+    const bool over = layer(worn).drawn_at;
+    const std::string& doll = profiles[GetParam()].name;
+    EXPECT_EQ(over, (doll == "Ysaline" || doll == "Pellia") && bottom == 3) << worn;
+    if (!over) continue;
+    for (int dress = 1; dress <= 6; ++dress) {
+      const std::string gown = "body.dress_3.dress_" + std::to_string(dress);
+      screen().del_1();
+      layer("brd.dress_3_" + std::to_string(dress)).on_click();
+      layer("brd.dress_2_" + std::to_string(bottom)).on_click();
+      ASSERT_TRUE(layer(gown).visible && layer(worn).visible) << worn << " with " << gown;
+
+      const std::vector<Sprite> sprites = stage.sprites();
+      const std::set<const Layer*> own = layers_in(layer(worn)), dresses = layers_in(layer(gown));
+      int hidden = 0;
+      for (const Sprite& sprite : sprites) {
+        if (!own.contains(sprite.source)) continue;
+        for (int y = sprite.bounds.top; y < sprite.bounds.bottom; ++y) {
+          for (int x = sprite.bounds.left; x < sprite.bounds.right; ++x) {
+            hidden += sprite.covers(x, y) && dresses.contains(topmost(sprites, x, y)->source);
+          }
+        }
+      }
+      EXPECT_EQ(hidden, 0) << "pixels of " << worn << " under " << gown;
+      const std::optional<Spot> spot = tap(worn);
+      EXPECT_TRUE(spot && spot->margin >= 2) << worn << " is hard to tap over " << gown;
+      EXPECT_FALSE(layer(worn).visible) << worn;
+      EXPECT_TRUE(layer(gown).visible) << gown;
+    }
+  }
+}
+
 // A low pair lies wide in a squarish card, yet the cards must show shoes rather than floor.
 TEST_P(EveryDoll, ShoeCardsAreFilledByTheirShoes) {
   play("start main_buttons.shoes");

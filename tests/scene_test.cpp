@@ -107,6 +107,81 @@ TEST_F(Scene, RepaintsOnlyWhatChanged) {
   EXPECT_EQ(stage.update(), (PixelRect{200, 0, 300, 100}));
 }
 
+// Trousers under a gown and a scarf drawn over it, yet under the top that follows; or, misplaced,
+// with the scarf's place before it.
+std::string layered_screen(bool misplaced) {
+  const std::string place = R"(<g id="over-dresses"/>)";
+  return "<svg>" + (misplaced ? place : "") + R"svg(
+    <g data-layer="bottoms" data-tint="0 0 200">
+      <use data-layer="trousers" href="cloth.svg#band"/>
+      <use data-layer="scarf" href="cloth.svg#band" transform="translate(0 20)" data-drawn-at="over-dresses"/>
+    </g>
+    <g data-layer="dresses" data-tint="0 200 0"><use data-layer="gown" href="cloth.svg#gown"/></g>)svg" +
+         (misplaced ? "" : place) + R"svg(
+    <g data-layer="tops" data-tint="200 0 0">
+      <use data-layer="top" href="cloth.svg#band" transform="translate(0 30)"/>
+    </g></svg>)svg";
+}
+
+template <bool misplaced>
+std::string_view layered_artwork(std::string_view file) {
+  static const std::string screen = layered_screen(misplaced);
+  if (file == "art/cloth.svg") {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+      <rect id="gown" width="100" height="100"/><rect id="band" y="40" width="100" height="20"/></svg>)";
+  }
+  return screen;
+}
+
+TEST(Depth, LayerDrawnFurtherUpKeepsItsVisibilityTintAndTap) {
+  const auto read = layered_artwork<false>;
+  SvgArtwork artwork{read};
+  Layer root = artwork.build("Test", "layered", [](int) { return Tint{}; });
+  Stage stage{read};
+  stage.show(root);
+  std::string clicks;
+  for (const char* path : {"bottoms.trousers", "bottoms.scarf", "dresses.gown", "tops.top"}) {
+    root.at(path).on_click = [&clicks, path] { clicks = path; };
+  }
+  const auto at = [&](int y) {
+    stage.update();
+    return colour_of(stage.frame().row(y)[50]);
+  };
+  const auto tap = [&](int y) {
+    clicks.clear();
+    stage.press(0, 50, y);
+    stage.release(0, 50, y);
+    return clicks;
+  };
+  const Tint gown{0, 200, 0}, scarf{0, 0, 200}, top{200, 0, 0};
+
+  EXPECT_EQ(at(50), gown) << "the trousers stay under the gown";
+  EXPECT_EQ(at(65), scarf) << "the scarf lies over it";
+  EXPECT_EQ(at(75), top) << "and under the top";
+  EXPECT_EQ(tap(50), "dresses.gown");
+  EXPECT_EQ(tap(65), "bottoms.scarf");
+  EXPECT_EQ(tap(75), "tops.top");
+
+  root.at("bottoms").tint = {0, 0, 90};
+  EXPECT_EQ(at(65), (Tint{0, 0, 90})) << "the category's tint";
+  root.at("bottoms.scarf").tint = {90, 0, 90};
+  EXPECT_EQ(at(65), (Tint{90, 0, 90})) << "a swatch's tint on the scarf alone";
+
+  root.at("bottoms.scarf").visible = false;
+  EXPECT_EQ(at(65), gown);
+  EXPECT_EQ(tap(65), "dresses.gown");
+  root.at("bottoms.scarf").visible = true;
+  root.at("bottoms").visible = false;
+  EXPECT_EQ(at(65), gown) << "hidden with its category";
+  root.at("bottoms").visible = true;
+  EXPECT_EQ(at(65), (Tint{90, 0, 90}));
+
+  const auto misplaced = layered_artwork<true>;
+  EXPECT_THAT([&] { SvgArtwork(misplaced).build("Test", "layered", [](int) { return Tint{}; }); },
+              ThrowsMessage<ArtworkError>(
+                  HasSubstr("Test: bottoms.scarf is drawn at over-dresses, but no empty group")));
+}
+
 // Whether a scheme of as many slots as `slot` counts can be written.
 template <std::size_t... slot>
 constexpr bool scheme_builds(std::index_sequence<slot...>) {

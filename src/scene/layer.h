@@ -51,6 +51,11 @@ struct Layer {
   std::optional<Rect> tap_area;
   std::optional<Rect> clip;
   std::vector<std::unique_ptr<Layer>> children;  // bottom first
+
+  // A layer may be drawn at another depth of the scene, where an empty layer further up stands
+  // for it; all else about it, its path, visibility, tint and taps, stays as its own place gives.
+  const Layer* drawn_at = nullptr;
+  std::vector<const Layer*> drawn_here;  // the layers drawn in this one's place, bottom first
 };
 
 // "stem_number", as the artwork names the members of a family.

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <iterator>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -52,6 +54,8 @@ struct Renderer::Frame {
   const Layer* clickable = nullptr;
   Swap swap{};
   std::span<const Layer* const> hidden{};
+  // The sprites of the layers drawn at another depth, until the walk reaches it.
+  std::map<const Layer*, std::vector<Sprite>>* aside = nullptr;
 
   void enter(const Layer& layer) {
     x += layer.x * scale;
@@ -194,7 +198,13 @@ std::vector<Placement> Renderer::likely(const Layer& root, double scale,
   return likely;
 }
 
-void Renderer::collect(const Layer& layer, Frame frame, std::vector<Sprite>& sprites) {
+void Renderer::collect(const Layer& root, Frame frame, std::vector<Sprite>& sprites) {
+  std::map<const Layer*, std::vector<Sprite>> aside;
+  frame.aside = &aside;
+  walk(root, frame, sprites);
+}
+
+void Renderer::walk(const Layer& layer, Frame frame, std::vector<Sprite>& sprites) {
   frame.enter(layer);
   Sprite sprite{.bounds{}, .tint = frame.tint, .source = &layer, .clickable = frame.clickable};
   if (layer.tap_area) {
@@ -213,7 +223,12 @@ void Renderer::collect(const Layer& layer, Frame frame, std::vector<Sprite>& spr
 
   for (const auto& child : layer.children) {
     const Layer& next = child.get() == frame.swap.shown ? *frame.swap.coming : *child;
-    if (frame.shows(layer, next)) collect(next, frame, sprites);
+    if (frame.shows(layer, next))
+      walk(next, frame, next.drawn_at ? (*frame.aside)[&next] : sprites);
+  }
+  for (const Layer* lifted : layer.drawn_here) {
+    if (auto found = frame.aside->extract(lifted))
+      std::ranges::move(found.mapped(), std::back_inserter(sprites));
   }
 }
 

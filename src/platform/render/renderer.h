@@ -69,7 +69,9 @@ class Renderer {
  private:
   struct Frame;
 
-  void collect(const Layer& layer, Frame frame, std::vector<Sprite>& sprites);
+  // The shown pictures inside `root`, bottom first, each at the depth that its artwork gives it.
+  void collect(const Layer& root, Frame frame, std::vector<Sprite>& sprites);
+  void walk(const Layer& layer, Frame frame, std::vector<Sprite>& sprites);
   void place(Sprite& sprite, std::shared_ptr<const Raster> raster);
 
   RasterPool pool_;

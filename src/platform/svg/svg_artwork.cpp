@@ -80,6 +80,14 @@ class SvgArtwork::Builder {
     }
   }
 
+  // Comes once all is built: each layer drawn at another depth has found its place.
+  void check_depths() const {
+    if (waiting_.empty()) return;
+    const auto& [key, lifted] = *waiting_.begin();
+    throw ArtworkError(lifted.front().path + " is drawn at " + key.substr(key.find('#') + 1) +
+                       ", but no empty group of that id follows it in its file");
+  }
+
   // Comes last, when everything that a thumbnail may show has been built.
   void fill_thumbnails() {
     for (const auto& [layer, element, context] : std::exchange(thumbnails_, {})) {
@@ -118,7 +126,13 @@ class SvgArtwork::Builder {
       context.path += context.path.empty() ? step : '.' + step;
       subjects_[context.path] = {&layer, context.tint};
     }
-    if (const auto id = element.attribute("id")) subjects_[id.value()] = {&layer, context.tint};
+    if (const auto id = element.attribute("id")) {
+      subjects_[id.value()] = {&layer, context.tint};
+      stand_in_for(layer, element, context.file + '#' + id.value());
+    }
+    if (const auto depth = element.attribute("data-drawn-at")) {
+      waiting_[context.file + '#' + depth.value()].push_back({&layer, context.path});
+    }
 
     if (const auto href = element.attribute("href")) {
       follow(layer, href.value(), context);
@@ -161,6 +175,23 @@ class SvgArtwork::Builder {
     }
   }
 
+  // An empty group that a layer before it names in its data-drawn-at is drawn in its place.
+  void stand_in_for(Layer& layer, pugi::xml_node element, const std::string& key) {
+    const auto waiting = waiting_.find(key);
+    if (waiting == waiting_.end()) return;
+    if (element.name() != std::string("g") || element.find_child([](pugi::xml_node child) {
+          return child.type() == pugi::node_element;
+        })) {
+      throw ArtworkError(key + " stands for " + waiting->second.front().path +
+                         " and must be an empty group");
+    }
+    for (const auto& [lifted, path] : waiting->second) {
+      lifted->drawn_at = &layer;
+      layer.drawn_here.push_back(lifted);
+    }
+    waiting_.erase(waiting);
+  }
+
   const Subject& subject(std::string_view reference, int place) const {
     std::string key(reference);
     if (const auto hash = key.find('#'); hash != key.npos)
@@ -199,6 +230,11 @@ class SvgArtwork::Builder {
   std::map<std::pair<std::string, std::string>, std::string> files_;  // by referring file and href
   std::map<std::string, Subject> subjects_;                           // by path and by id
   std::vector<Thumbnail> thumbnails_;
+  struct Lifted {
+    Layer* layer;
+    std::string path;
+  };
+  std::map<std::string, std::vector<Lifted>> waiting_;  // by the file and id of their place
 };
 
 Layer SvgArtwork::build(const std::string& name, const std::string& drawing,
@@ -208,6 +244,7 @@ Layer SvgArtwork::build(const std::string& name, const std::string& drawing,
   root.name = name;
   Builder builder(*this, swatch);
   builder.add_children(root, layers_file(file), {file});
+  builder.check_depths();
   builder.fill_thumbnails();
   return root;
 } catch (const ArtworkError& error) {
