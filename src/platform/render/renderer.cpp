@@ -28,6 +28,26 @@ bool is_ready(const RasterPool::Result& result) {
   return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+// Paints `area` of the target anew: white, then each sprite in the raster that `raster_of` gives.
+template <typename RasterOf>
+void paint_band(std::span<const Sprite> sprites, Bitmap& target, const PixelRect& area,
+                const RasterOf& raster_of) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::fill_n(target.row(y) + area.left, area.width(), white);
+  }
+  for (const Sprite& sprite : sprites) {
+    const std::shared_ptr<const Raster> raster = raster_of(sprite);
+    if (!raster) continue;
+    if (sprite.stand_in) {
+      raster->draw_stretched(target, sprite.x, sprite.y, area, sprite.tint, *sprite.stand_in);
+    } else {
+      raster->draw(target, sprite.x, sprite.y, area, sprite.tint);
+    }
+  }
+}
+
+const auto own_raster = [](const Sprite& sprite) { return sprite.raster; };
+
 }  // namespace
 
 // A layer's coordinates. Every named layer is an anchor, drawn from the nearest whole pixel, so a
@@ -233,35 +253,16 @@ void Renderer::walk(const Layer& layer, Frame frame, std::vector<Sprite>& sprite
 }
 
 void Renderer::paint_apart(const std::vector<Sprite>& sprites, Bitmap& target) {
-  const PixelRect area = target.bounds();
-  std::ranges::fill(target.pixels, white);
-  for (const Sprite& sprite : sprites) {
-    if (!sprite.placement.picture) continue;
-    const std::shared_ptr<const Raster> raster =
-        sprite.raster ? sprite.raster : pool_.draw_apart(sprite.placement);
-    raster->draw(target, sprite.x, sprite.y, area, sprite.tint);
-  }
+  paint_band(sprites, target, target.bounds(), [&](const Sprite& sprite) {
+    return sprite.raster || !sprite.placement.picture ? sprite.raster
+                                                      : pool_.draw_apart(sprite.placement);
+  });
 }
 
 void Renderer::place(Sprite& sprite, std::shared_ptr<const Raster> raster) {
   sprite.raster = std::move(raster);
   sprite.stand_in.reset();
   sprite.bounds = sprite.raster->bounds().moved(sprite.x, sprite.y);
-}
-
-void paint_band(std::span<const Sprite> sprites, Bitmap& target, const PixelRect& area) {
-  for (int y = area.top; y < area.bottom; ++y) {
-    std::fill_n(target.row(y) + area.left, area.width(), white);
-  }
-  for (const Sprite& sprite : sprites) {
-    if (!sprite.raster) continue;
-    if (sprite.stand_in) {
-      sprite.raster->draw_stretched(target, sprite.x, sprite.y, area, sprite.tint,
-                                    *sprite.stand_in);
-    } else {
-      sprite.raster->draw(target, sprite.x, sprite.y, area, sprite.tint);
-    }
-  }
 }
 
 // A large area, such as a whole frame of a large window, is painted in bands on threads of their
@@ -276,10 +277,10 @@ void paint(std::span<const Sprite> sprites, Bitmap& target, const PixelRect& are
   };
   std::vector<std::future<void>> others;
   for (int n = 1; n < bands; ++n) {
-    others.push_back(
-        std::async(std::launch::async, [&, n] { paint_band(sprites, target, band(n)); }));
+    others.push_back(std::async(std::launch::async,
+                                [&, n] { paint_band(sprites, target, band(n), own_raster); }));
   }
-  paint_band(sprites, target, band(0));
+  paint_band(sprites, target, band(0), own_raster);
   for (std::future<void>& other : others) other.get();
 }
 

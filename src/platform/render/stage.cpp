@@ -112,13 +112,17 @@ void Stage::draw_ahead() {
   if (!renderer_.queue(likely, for_photo.empty() ? 0 : through_photo)) developing_ = false;
 }
 
+Stage::PhotoKey Stage::photo_key(const std::vector<Sprite>& look, const PixelRect& size,
+                                 int quality) {
+  return {ForeseenFrames::look_of(look), size.width(), size.height(), quality};
+}
+
 // Once the rasters of the photo foreseen are drawn, a worker paints and encodes it; until then
 // they are added to what is likely. True while it waits for them.
 bool Stage::develop_photo(std::vector<Placement>& likely) {
   const PhotoSoon& photo = *photo_soon_;
   std::vector<Sprite> look = renderer_.outlines(*root_, 1, photo.size, {}, photo.hidden);
-  PhotoKey key{ForeseenFrames::look_of(look), photo.size.width(), photo.size.height(),
-               photo.quality};
+  PhotoKey key = photo_key(look, photo.size, photo.quality);
   if (key == developing_key_) return false;
   const std::size_t known = likely.size();
   for (const Sprite& sprite : look) {
@@ -145,8 +149,7 @@ bool Stage::develop_photo(std::vector<Placement>& likely) {
 
 // The photo encoded ahead, if it shows what a photo would show now.
 std::optional<std::vector<std::uint8_t>> Stage::developed(const PixelRect& size, int quality) {
-  const PhotoKey key{ForeseenFrames::look_of(renderer_.outlines(*root_, 1, size)), size.width(),
-                     size.height(), quality};
+  const PhotoKey key = photo_key(renderer_.outlines(*root_, 1, size), size, quality);
   const std::scoped_lock lock(developed_->lock);
   if (developed_->key != key || developed_->jpeg.empty()) return std::nullopt;
   return developed_->jpeg;
@@ -154,8 +157,8 @@ std::optional<std::vector<std::uint8_t>> Stage::developed(const PixelRect& size,
 
 // Makes the next screen foreseen and has a worker paint its frame, drawing there what the cache
 // lacks without keeping it, so that the frames ahead need no room beside the rasters of the screen
-// shown. A few at a time, on workers of the queue: a worker's wake brings the next. False when
-// every frame is painted.
+// shown. As many at a time as `frames_painted_at_once`, on workers of the queue: a worker's wake
+// brings the next. False when every frame is painted.
 bool Stage::foresee_next() {
   if (*painting_ahead_ >= frames_painted_at_once) return true;
   for (;; ++next_foreseen_) {

@@ -92,6 +92,7 @@ class Stage : public Camera {
     std::vector<std::uint8_t> jpeg;
   };
 
+  static PhotoKey photo_key(const std::vector<Sprite>& look, const PixelRect& size, int quality);
   const Layer* clickable_at(int x, int y);
   bool develop_photo(std::vector<Placement>& likely);
   std::optional<std::vector<std::uint8_t>> developed(const PixelRect& size, int quality);
